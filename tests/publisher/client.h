@@ -1,0 +1,17 @@
+#pragma once
+
+#include "publisher/stand_in.h"
+
+#include <httplib.h>
+
+namespace corvena::publisher {
+
+/// A keep-alive client that sends its targets byte for byte.
+inline httplib::Client clientOf(const StandIn& standIn) {
+    httplib::Client client(standIn.root().chopped(1).toStdString());
+    client.set_url_encode(false);
+    client.set_keep_alive(true);
+    return client;
+}
+
+} // namespace corvena::publisher
