@@ -65,14 +65,12 @@ public:
 private:
     QString expand(const QString& name) {
         static const QRegularExpression choice(R"(\{([^}]*)\})");
-        static const QRegularExpression dayOrNight(R"(\[([^|\]]*)\|([^\]]*)\])");
+        static const QRegularExpression byLight(R"(\[([^\]]*)\])");
         static const QRegularExpression use(R"re(<use href="([^"]*)"([^>]*)/>)re");
 
         QString svg = templates().at(name).body;
         svg = replaceEach(svg, choice, [this](const auto& match) { return choose(match.captured(1)); });
-        svg = replaceEach(svg, dayOrNight, [this](const auto& match) {
-            return match.captured(light_ == Light::Night ? 2 : 1);
-        });
+        svg = replaceEach(svg, byLight, [this](const auto& match) { return forLight(match.captured(1)); });
         return replaceEach(svg, use, [this](const auto& match) {
             const QString used = match.captured(1);
             return used.isEmpty() ? QString() : "<g" + match.captured(2) + ">" + expand(used) + "</g>";
@@ -86,6 +84,14 @@ private:
         }
         const QStringList alternatives = choice.split('|');
         return alternatives.at(roll(alternatives.size()));
+    }
+
+    QString forLight(const QString& choice) const {
+        const QStringList alternatives = choice.split('|');
+        if (light_ == Light::Night)
+            return alternatives.last();
+        const bool twilight = light_ == Light::Dawn || light_ == Light::Sunset;
+        return alternatives.at(twilight && alternatives.size() == 3 ? 1 : 0);
     }
 
     // The standard distributions may differ between libraries, and the pictures must not.

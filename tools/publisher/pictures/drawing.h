@@ -3,7 +3,7 @@
 #include "palette.h"
 
 #include <QRectF>
-#include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -14,7 +14,7 @@ namespace corvena::publisher::pictures {
 ///     $sea                          the palette's colour of that name
 ///     {a|b|c}                       one of the alternatives, which may be empty
 ///     {10..40}                      a whole number in that range
-///     [day|night]                   the first by day, the second at night
+///     [day|night]                   the alternative for the light; also [day|twilight|night]
 ///     <use href="sky/cloud" .../>   that template, varied anew, in a group with the remaining attributes;
 ///                                   nothing if the name is empty
 ///

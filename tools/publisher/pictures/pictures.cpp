@@ -98,7 +98,7 @@ QImage logo(const QString& name, const QString& motif, int seed, int side) {
         painter.setWindow(whole.toRect());
         scene(motif, seed).paint(painter, squareOver(opening.boundingRect() & whole));
         paintMount(painter, whole, opening, livery);
-        Lettering{.text = name, .box = {20, 288, 360, 102}, .ink = livery.ink, .largestSize = 54}.paint(
+        Lettering{.text = name, .box = {20, 292, 360, 92}, .ink = livery.ink, .largestSize = 54}.paint(
             painter);
     });
 }
@@ -112,13 +112,13 @@ QImage advert(const QString& name, const QString& slogan, const QString& motif, 
         scene(motif, seed).paint(painter, squareOver(opening.boundingRect() & whole));
         paintMount(painter, whole, opening, livery);
         Lettering{.text = name,
-                  .box = {56, 20, 710, 156},
+                  .box = {56, 36, 710, 136},
                   .ink = livery.ink,
                   .largestSize = 88,
                   .alignment = Qt::AlignLeft | Qt::AlignBottom}
             .paint(painter);
         Lettering{.text = slogan,
-                  .box = {56, 182, 710, 118},
+                  .box = {56, 186, 710, 104},
                   .ink = livery.accent,
                   .largestSize = 46,
                   .alignment = Qt::AlignLeft | Qt::AlignTop}

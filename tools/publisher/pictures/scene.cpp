@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <numeric>
 #include <span>
 
 namespace corvena::publisher::pictures {
@@ -30,12 +29,11 @@ Drawing scene(const QString& motif, int seed) {
 
     const auto lights = lightsOf(motif);
     const auto turn = static_cast<unsigned>(seed);
-    // When the pairs of scene and light start to repeat, they come back mirrored.
-    const auto round = turn / std::lcm(scenes.size(), lights.size());
+    // Each time the scenes come round again, they face the other way.
     return {.name = scenes.at(turn % scenes.size()),
             .light = lights[turn % lights.size()],
             .seed = turn,
-            .mirrored = (turn / scenes.size() + round) % 2 == 1};
+            .mirrored = turn / scenes.size() % 2 == 1};
 }
 
 } // namespace corvena::publisher::pictures
