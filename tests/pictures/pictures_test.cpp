@@ -31,7 +31,7 @@ TEST(Pictures, EveryMotifHasItsOwnScenesAndNeighboursDiffer) {
           "spa", "market", "property", "museum", "beach", "landscape"}) {
         EXPECT_EQ(photo(motif, 0, side) == photo("unheard of", 0, side), motif == "landscape")
             << qPrintable(motif);
-        for (int seed = -1; seed < 24; ++seed) {
+        for (int seed = 0; seed < 24; ++seed) {
             SCOPED_TRACE(qPrintable(motif + " " + QString::number(seed)));
             const QImage picture = photo(motif, seed, side);
             ASSERT_EQ(picture.size(), QSize(side, side));

@@ -25,7 +25,7 @@ QFont posterFont(int pixelSize) {
 } // namespace
 
 void Lettering::paint(QPainter& painter) const {
-    const int flags = alignment.toInt() | Qt::TextWordWrap;
+    const int flags = static_cast<int>(alignment.toInt()) | Qt::TextWordWrap;
     const auto fitsAt = [&](int size) {
         const QRect needed = QFontMetrics(posterFont(size)).boundingRect(box, flags, text);
         return needed.width() <= box.width() && needed.height() <= box.height();

@@ -81,7 +81,7 @@ QPainterPath logoOpening(int seed) {
 /// The smallest square that covers `area`. Scenes have more sky than ground to spare, so more is cut above.
 QRectF squareOver(const QRectF& area) {
     const qreal side = std::max(area.width(), area.height());
-    return {area.center().x() - side / 2, area.top() - (side - area.height()) * 0.6, side, side};
+    return {area.center().x() - side / 2, area.top() - (side - area.height()) * 0.7, side, side};
 }
 
 } // namespace
