@@ -158,7 +158,7 @@ private:
             if (i == 0 || towns[i].name != towns[0].name)
                 paintLabel(towns[i].name, towns[i].point, 12, navy);
         }
-        constexpr double beachesUpToKm = 15;
+        constexpr double beachesUpToKm = 12.5;
         if (view_.widthKm > beachesUpToKm)
             return;
         for (const Beach& beach : content().beaches)
@@ -178,18 +178,28 @@ private:
             const QPainterPath label =
                 letters.translated(anchor + QPointF(0, offset) - letters.boundingRect().center());
             const QRectF room = label.boundingRect().adjusted(-3, -3, 3, 3);
-            if (!QRectF(canvas).contains(room) ||
-                std::ranges::any_of(taken_, [&](const QRectF& other) { return other.intersects(room); }))
+            if (!isFree(room))
                 continue;
             painter_.strokePath(label, stroke(white, 3));
             painter_.fillPath(label, colour);
             taken_ << room;
-            if (view_.pin && distance(anchor, toCanvas_.map(*view_.pin)) < 1)
-                return;
-            use(stroke(white, 1.5), colour);
-            painter_.drawEllipse(anchor, 3, 3);
+            paintDot(anchor, colour);
             return;
         }
+    }
+
+    void paintDot(QPointF centre, const QColor& colour) {
+        const QRectF dot(centre - QPointF(3, 3), QSizeF(6, 6));
+        if (!isFree(dot))
+            return;
+        use(stroke(white, 1.5), colour);
+        painter_.drawEllipse(dot);
+        taken_ << dot;
+    }
+
+    bool isFree(const QRectF& room) const {
+        return QRectF(canvas).contains(room) &&
+               std::ranges::none_of(taken_, [&](const QRectF& other) { return other.intersects(room); });
     }
 
     QPainter& painter_;
@@ -211,7 +221,7 @@ MapView viewAround(QPointF pin, int zoom) {
 MapView viewOf(const QPolygonF& shape) {
     const QRectF bounds = shape.boundingRect();
     return {.centre = bounds.center(),
-            .widthKm = std::max({2.0, 1.4 * bounds.width(), 1.5 * bounds.height()})};
+            .widthKm = std::max({1.1, 1.3 * bounds.width(), 1.5 * bounds.height()})};
 }
 
 QByteArray mapSvg(const MapView& view) {
