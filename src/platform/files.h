@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace corvena {
+
+enum class Folder { Resource, Documents, Temporary };
+
+/// Whether `name` can only mean a file directly inside a folder.
+[[nodiscard]] bool isPlainFileName(const QString& name);
+
+/// A file in one of the app's three folders. `name` may come from outside; `subfolder` never does.
+struct File {
+    Folder folder = Folder::Documents;
+    QString subfolder;
+    QString name;
+
+    [[nodiscard]] static File resource(const QString& path);
+    [[nodiscard]] static File document(const QString& name) { return {Folder::Documents, {}, name}; }
+    [[nodiscard]] static File temporary(const QString& name) { return {Folder::Temporary, {}, name}; }
+};
+
+/// Reads and writes the app's files. A file whose name is not plain is never touched.
+class Files {
+public:
+    /// Without a `dataDir` the user's standard folders are used.
+    Files(QString resourceDir, const QString& dataDir);
+
+    /// Empty when the name is not plain.
+    [[nodiscard]] QString path(const File& file) const;
+    /// Whether the file opens for reading.
+    [[nodiscard]] bool exists(const File& file) const;
+    [[nodiscard]] std::optional<QByteArray> read(const File& file) const;
+    /// Replaces the file whole or leaves it as it was. A missing subfolder is made.
+    bool write(const File& file, const QByteArray& content) const;
+    bool makeFolder(Folder folder, const QString& subfolder) const;
+
+private:
+    [[nodiscard]] QString folderPath(Folder folder, const QString& subfolder) const;
+
+    QString resources_;
+    QString documents_;
+    QString temporary_;
+};
+
+} // namespace corvena

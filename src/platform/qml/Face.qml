@@ -1,0 +1,76 @@
+import QtQuick
+
+// Every label, text and button: a box with an icon, a caption or both.
+Item {
+    id: face
+
+    property alias caption: words.text
+    property alias font: words.font
+    property alias align: words.align
+    property alias shrinks: words.shrinks
+    property var icon: ({})
+    property real iconSize: caption === "" ? 28 : 22
+    property color fill: "transparent"
+    property color ink: "black"
+    property color outline: "transparent"
+    property color wash: "transparent"
+    property real radius: 0
+    property real padLeft: 0
+    property real padTop: 0
+    property real padRight: 0
+    property real padBottom: 0
+    readonly property alias touchArea: touch
+
+    readonly property bool hasIcon: icon.glyph !== undefined
+    readonly property real iconRoom: hasIcon ? iconSize + 4 : 0
+
+    implicitHeight: padTop + words.implicitHeight + padBottom
+
+    Loader {
+        anchors.fill: parent
+        active: face.fill.a > 0 || face.outline.a > 0
+        sourceComponent: Box {
+            fill: face.fill
+            outline: face.outline
+            outlineWidth: 1.5
+            radius: face.radius
+        }
+    }
+    Loader {
+        x: face.caption === "" ? (face.padLeft + face.width - face.padRight - width) / 2 : face.padLeft
+        y: (face.padTop + face.height - face.padBottom - height) / 2
+        width: face.iconSize
+        height: face.iconSize
+        active: face.hasIcon
+        sourceComponent: Icon {
+            icon: face.icon
+            ink: face.ink
+        }
+    }
+    Caption {
+        id: words
+
+        x: face.padLeft + face.iconRoom
+        y: face.padTop
+        width: face.width - x - face.padRight - (align === Text.AlignHCenter ? face.iconRoom : 0)
+        color: face.ink
+
+        Binding on height {
+            when: words.shrinks
+            value: face.height - face.padTop - face.padBottom
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: touch.containsPress
+        sourceComponent: Box {
+            fill: face.wash
+            radius: face.radius
+        }
+    }
+    TouchArea {
+        id: touch
+        anchors.fill: parent
+        enabled: false
+    }
+}
