@@ -1,0 +1,115 @@
+#include "catalogue/sync.h"
+
+#include "core/app.h"
+
+#include <algorithm>
+#include <span>
+
+namespace corvena {
+namespace {
+
+const SyncStep& versionStep() {
+    return liveSteps().back();
+}
+
+std::span<const SyncStep> tableSteps() {
+    return std::span(liveSteps()).first(liveSteps().size() - 1);
+}
+
+File dumpFile() {
+    return File::document("CommDump.txt");
+}
+
+} // namespace
+
+Sync::Sync(App& app) : app_(app), catalogue_(app.platform.files) {}
+
+const SyncStep* Sync::find(const QString& name) {
+    for (const auto* steps : {&liveSteps(), &olderSteps()})
+        for (const SyncStep& step : *steps)
+            if (name == step.name)
+                return &step;
+    return nullptr;
+}
+
+void Sync::load(const SyncStep& step) {
+    if (stateOf(step) != State::Unloaded)
+        return;
+    states_[&step] = State::Waiting;
+    if (step.resetsProgress)
+        updateProgress_ = 0;
+
+    Platform& platform = app_.platform;
+    if (step.checksHomePage && !blockingGet(app_.settings.homePage))
+        platform.alerts.show({"Alert", "An internet connection is required to use this application.", "Exit",
+                              [&platform] { platform.device.requestExit(); }});
+    const bool reachable = app_.fuse1.checkInternet();
+    if (step.dumpsAnswer)
+        platform.files.write(dumpFile(), {});
+    platform.http.get(
+        app_.mydata.*step.base + step.endpoint,
+        attempt_.guard([this, &step, reachable](const Answer& answer) { receive(step, answer, reachable); }));
+}
+
+void Sync::loadLiveSteps() {
+    if (outcome() == Outcome::Failed) {
+        attempt_.restart();
+        heldVersion_.reset();
+        states_.clear();
+    }
+    for (const SyncStep& step : liveSteps())
+        load(step);
+}
+
+Sync::Outcome Sync::outcome() const {
+    const State version = stateOf(versionStep());
+    if (version == State::Failed || tablesOutcome() == Outcome::Failed)
+        return Outcome::Failed;
+    return version == State::Stored || version == State::StoredEmpty ? Outcome::Succeeded : Outcome::Pending;
+}
+
+void Sync::receive(const SyncStep& step, const Answer& answer, bool reachable) {
+    if (step.dumpsAnswer && !answer.isError)
+        app_.platform.files.write(dumpFile(), answer.body);
+
+    auto records = reachable && answer.isSuccess() ? parseRecords(answer.body) : std::nullopt;
+    if (!records) {
+        states_[&step] = State::Failed;
+    } else if (&step == &versionStep()) {
+        heldVersion_.emplace(records->begin(), records->begin() + (records->empty() ? 0 : 1));
+    } else {
+        store(step, *records);
+    }
+    if (heldVersion_ && tablesOutcome() == Outcome::Succeeded)
+        store(versionStep(), *std::exchange(heldVersion_, std::nullopt));
+    changed.send();
+}
+
+void Sync::store(const SyncStep& step, const std::vector<Record>& records) {
+    const int before = updateProgress_;
+    const bool stored = catalogue_.replace(step.table, records, [&](int number) {
+        if (step.advancesProgress)
+            updateProgress_ = 10 + static_cast<int>(90 * static_cast<size_t>(number) / records.size());
+    });
+    if (!stored)
+        updateProgress_ = before;
+    states_[&step] = !stored ? State::Failed : records.empty() ? State::StoredEmpty : State::Stored;
+}
+
+Sync::State Sync::stateOf(const SyncStep& step) const {
+    const auto found = states_.find(&step);
+    return found == states_.end() ? State::Unloaded : found->second;
+}
+
+Sync::Outcome Sync::tablesOutcome() const {
+    const auto count = [this](State state) {
+        return std::ranges::count(tableSteps(), state,
+                                  [this](const SyncStep& step) { return stateOf(step); });
+    };
+    const auto all = std::ssize(tableSteps());
+    if (count(State::Failed) > 0 || count(State::StoredEmpty) == all)
+        return Outcome::Failed;
+    return count(State::Stored) + count(State::StoredEmpty) == all ? Outcome::Succeeded : Outcome::Pending;
+}
+
+} // namespace corvena

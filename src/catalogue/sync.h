@@ -1,0 +1,55 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+#include "catalogue/sync_step.h"
+#include "platform/signals.h"
+
+#include <map>
+
+namespace corvena {
+
+struct Answer;
+struct App;
+
+/// Runs sync steps, each at most once a run. They belong to no scene: their answers are stored whenever they
+/// come.
+class Sync {
+public:
+    /// Of the five live steps together. Four empty tables are a failure too.
+    enum class Outcome { Pending, Succeeded, Failed };
+
+    explicit Sync(App& app);
+
+    /// Null for a name that no step bears.
+    [[nodiscard]] static const SyncStep* find(const QString& name);
+
+    /// Probes, which blocks, and sends the step's request.
+    void load(const SyncStep& step);
+    /// After a sync that failed, all five run again.
+    void loadLiveSteps();
+
+    /// From 0 to 100.
+    [[nodiscard]] int updateProgress() const { return updateProgress_; }
+    [[nodiscard]] Outcome outcome() const;
+
+    /// Sent after every answer.
+    Signal<> changed;
+
+private:
+    enum class State { Unloaded, Waiting, Stored, StoredEmpty, Failed };
+
+    void receive(const SyncStep& step, const Answer& answer, bool reachable);
+    void store(const SyncStep& step, const std::vector<Record>& records);
+    [[nodiscard]] State stateOf(const SyncStep& step) const;
+    [[nodiscard]] Outcome tablesOutcome() const;
+
+    App& app_;
+    Catalogue catalogue_;
+    std::map<const SyncStep*, State> states_;
+    /// Held back until the tables are stored, so that a broken catalogue never passes as current.
+    std::optional<std::vector<Record>> heldVersion_;
+    Lifetime attempt_;
+    int updateProgress_ = 0;
+};
+
+} // namespace corvena
