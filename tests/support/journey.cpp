@@ -1,0 +1,105 @@
+#include "support/journey.h"
+
+namespace corvena {
+namespace {
+
+QStringList namesOf(const std::vector<Sighting>& sightings) {
+    QStringList names;
+    for (const Sighting& sighting : sightings)
+        names.append(sighting.what);
+    return names;
+}
+
+} // namespace
+
+Journey::Journey() {
+    options.host = {.dataDir = dataDir.path(),
+                    .language = "en",
+                    .location = LocationEvent{.latitude = 35.0310, .longitude = -19.9620},
+                    .connection = Connection::Wifi,
+                    .time = Time::Virtual};
+    environment.insert("CORVENA_PUBLISHER", publisher.root());
+    environment.insert("CORVENA_OLDER_ENDPOINTS", publisher.root() + "apps/v20/php/");
+}
+
+void Journey::launch(const QString& scene) {
+    app.reset();
+    options.scene = scene;
+    app = std::make_unique<Driver>(options, Settings::from(environment));
+    app->ignoreHeldRequests([this] { return publisher.held(); });
+}
+
+void Journey::syncCatalogue() {
+    launch(scene::settings);
+    app->application.sync.loadLiveSteps();
+    app->settle();
+    ASSERT_EQ(app->application.sync.outcome(), Sync::Outcome::Succeeded);
+    app.reset();
+    publisher.clearRequests();
+}
+
+void Journey::arriveAt(const QString& scene, const std::function<void(MyData&)>& prepare) {
+    if (!QFile::exists(documentPath("kelmor.sqlite")))
+        syncCatalogue();
+    launch(scene);
+    if (options.host.location && !options.host.location->errorCode)
+        app->application.app.gps1.locationHandler(*options.host.location);
+    callIfSet(prepare, mydata());
+    app->until(scene);
+}
+
+QStringList Journey::texts() const {
+    return namesOf(app->screen().texts);
+}
+
+QStringList Journey::images() const {
+    return namesOf(app->screen().images);
+}
+
+QStringList Journey::controls() const {
+    return namesOf(app->screen().controls);
+}
+
+QRectF Journey::rectOf(const QString& textOrHandle) const {
+    const ScreenContent screen = app->screen();
+    for (const auto* sightings : {&screen.controls, &screen.texts})
+        if (const auto found = std::ranges::find(*sightings, textOrHandle, &Sighting::what);
+            found != sightings->end())
+            return found->rect;
+    return {};
+}
+
+QString Journey::alert() const {
+    const Alert* inFront = platform().alerts.inFront();
+    return inFront ? inFront->text : QString();
+}
+
+QStringList Journey::eventNames() const {
+    QStringList names;
+    for (const AnalyticsEvent& event : app->events)
+        names.append(event.name);
+    return names;
+}
+
+QStringList Journey::requested(const QString& match) const {
+    QStringList targets;
+    for (const publisher::Request& request : publisher.requests())
+        if (const QString& target = request.target; target.contains(match))
+            targets.append(target.mid(target.lastIndexOf(u'/', target.indexOf(u'?')) + 1));
+    return targets;
+}
+
+void Journey::expectAfter(Millis delay, const std::function<bool()>& happened) {
+    app->wait(delay - 1ms);
+    EXPECT_FALSE(happened()) << "It happened before " << delay.count() << " ms.";
+    app->wait(1ms);
+    EXPECT_TRUE(happened()) << "It had not happened after " << delay.count() << " ms.";
+}
+
+void Journey::expectSceneAfter(Millis delay, const QString& scene) {
+    SCOPED_TRACE(scene.toStdString());
+    expectAfter(delay, [&] { return currentScene() == scene; });
+    app->until(scene);
+}
+
+} // namespace corvena

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/scene_names.h"
+#include "drive/driver.h"
+#include "publisher/stand_in.h"
+#include "support/printers.h"
+
+#include <QTemporaryDir>
+
+namespace corvena {
+
+/// The real app on virtual time, with a data folder and a stand-in publisher of its own.
+/// The clock stands still for every request except those that the stand-in was told to hold.
+class Journey : public testing::Test {
+protected:
+    Journey();
+
+    /// Starts a run with `options` and `environment`, ending the one before. By default on the splash scene.
+    void launch(const QString& scene = {});
+    /// Leaves the data folder as a finished first run does.
+    void syncCatalogue();
+    /// Starts a run with a synced catalogue and a fix, hands over what `prepare` writes, and returns the
+    /// moment the scene has appeared.
+    void arriveAt(const QString& scene, const std::function<void(MyData&)>& prepare = {});
+
+    [[nodiscard]] MyData& mydata() const { return app->application.app.mydata; }
+    [[nodiscard]] Platform& platform() const { return app->application.platform; }
+    [[nodiscard]] QString currentScene() const { return platform().scenes.current(); }
+    [[nodiscard]] QString documentPath(const QString& name) const {
+        return dataDir.filePath("documents/" + name);
+    }
+
+    /// What is on screen, back to front.
+    [[nodiscard]] QStringList texts() const;
+    [[nodiscard]] QStringList images() const;
+    [[nodiscard]] QStringList controls() const;
+    /// Of the text or control on screen; empty when there is none.
+    [[nodiscard]] QRectF rectOf(const QString& textOrHandle) const;
+    /// The text of the alert in front; empty without one.
+    [[nodiscard]] QString alert() const;
+    [[nodiscard]] QStringList eventNames() const;
+
+    /// What the stand-in was asked for, from the last "/" of the path on, where the target contains `match`.
+    [[nodiscard]] QStringList requested(const QString& match) const;
+
+    /// Expects that `happened` turns true after exactly `delay`, and lets that time pass.
+    void expectAfter(Millis delay, const std::function<bool()>& happened);
+    void expectSceneAfter(Millis delay, const QString& scene);
+
+    publisher::StandIn publisher;
+    QTemporaryDir dataDir;
+    Options options;
+    QProcessEnvironment environment;
+    std::unique_ptr<Driver> app;
+};
+
+/// An address on loopback where nothing listens.
+inline constexpr auto deadHost = "127.0.0.1:1";
+
+} // namespace corvena
