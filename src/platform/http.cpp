@@ -12,12 +12,10 @@ namespace {
 constexpr Millis blockingLimit = 2s;
 constexpr qint64 largestBody = 64LL << 20;
 
-/// Nothing for an address that isn't http or https: Qt would read local files just as readily.
 std::optional<QNetworkRequest> requestFor(const QString& address) {
-    const QUrl url(address);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https"))
+    if (!isWebAddress(address))
         return std::nullopt;
-    QNetworkRequest request(url);
+    QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     return request;
@@ -100,6 +98,11 @@ void Http::abortAll() {
     if (network_)
         for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
             reply->abort();
+}
+
+bool isWebAddress(const QString& address) {
+    const QUrl url(address);
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
 }
 
 bool probeHost(const QString& hostAndPort) {

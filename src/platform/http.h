@@ -53,6 +53,9 @@ private:
     std::unique_ptr<QNetworkAccessManager> network_; // Made on first use, to keep it out of the launch.
 };
 
+/// Whether it is an http or https address with a host. Qt would read local files just as readily.
+[[nodiscard]] bool isWebAddress(const QString& address);
+
 /// Whether a TCP connection to "host" or "host:port" opens. Blocks for at most two seconds.
 [[nodiscard]] bool probeHost(const QString& hostAndPort);
 

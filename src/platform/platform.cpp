@@ -13,8 +13,7 @@ QString resourceDir() {
 } // namespace
 
 void prepareProcess() {
-    // The web engine is loaded on first use, and by then it is too late to ask for this.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareWebEngine();
     QCoreApplication::setApplicationName("corvena");
     // Our QML is small enough to compile as it is needed, and the app then writes only to its own folders.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
@@ -35,7 +34,7 @@ Platform::Platform(const Host& host, const DisplayConfig& config)
     : clock(host.time), files(resourceDir(), host.dataDir),
       device(host.model, host.language, host.connection), location(clock, host.location), http(clock, files),
       launcher(!host.driven), social(clock), display(clock, files, host.pixels, config), themes(files),
-      alerts(display.alertLayer()), scenes(*this) {
+      alerts(display.alertLayer()), webViews(host.webEngine), scenes(*this) {
     display.show(host.driven ? WindowSize::Exact : WindowSize::FitDesktop, [this] { device.resumed.send(); });
 }
 

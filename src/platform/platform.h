@@ -9,6 +9,7 @@
 #include "platform/http.h"
 #include "platform/launcher.h"
 #include "platform/location.h"
+#include "platform/native/web_view.h"
 #include "platform/scene_manager.h"
 
 namespace corvena {
@@ -22,6 +23,7 @@ struct Host {
     std::optional<LocationEvent> location;
     std::optional<Connection> connection;
     Time time = Time::Real;
+    WebEngine webEngine = WebEngine::Real;
     /// Run by a program, not a person: the window has the device's exact size and no other app is launched.
     bool driven = false;
 };
@@ -51,6 +53,7 @@ public:
     Display display;
     Themes themes;
     Alerts alerts;
+    WebViews webViews;
     SceneManager scenes;
 };
 

@@ -17,7 +17,8 @@ Journey::Journey() {
                     .language = "en",
                     .location = LocationEvent{.latitude = 35.0310, .longitude = -19.9620},
                     .connection = Connection::Wifi,
-                    .time = Time::Virtual};
+                    .time = Time::Virtual,
+                    .webEngine = WebEngine::Unloaded};
     environment.insert("CORVENA_PUBLISHER", publisher.root());
     environment.insert("CORVENA_OLDER_ENDPOINTS", publisher.root() + "apps/v20/php/");
 }

@@ -38,6 +38,8 @@ protected:
     [[nodiscard]] QRectF rectOf(const QString& textOrHandle) const;
     /// The text of the alert in front; empty without one.
     [[nodiscard]] QString alert() const;
+    /// What the standing web view was asked to load.
+    [[nodiscard]] std::optional<QString> webAddress() const { return platform().webViews.address(); }
     [[nodiscard]] QStringList eventNames() const;
 
     /// What the stand-in was asked for, from the last "/" of the path on, where the target contains `match`.

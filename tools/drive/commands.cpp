@@ -110,13 +110,14 @@ QJsonValue toJson(const Alert* alert) {
 QJsonObject takeState(Driver& driver) {
     const Platform& platform = driver.application.platform;
     const ScreenContent screen = driver.screen();
+    const std::optional<QString> web = platform.webViews.address();
     return {{"time", static_cast<qint64>(platform.clock.now().count())},
             {"scene", platform.scenes.current()},
             {"texts", toJson(screen.texts, "text")},
             {"images", toJson(screen.images, "file")},
             {"controls", toJson(screen.controls, "name")},
             {"alert", toJson(platform.alerts.inFront())},
-            {"web", QJsonValue()},
+            {"web", web ? QJsonValue(*web) : QJsonValue()},
             {"events", toJson(std::exchange(driver.events, {}))},
             {"opened", QJsonArray::fromStringList(std::exchange(driver.opened, {}))},
             {"sdk", QJsonObject{{"analytics", !platform.analytics.serviceKey().isEmpty()},

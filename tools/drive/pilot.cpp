@@ -90,9 +90,12 @@ void Pilot::awaitAnswers() {
     // Qt opens six connections to a server; when that many are held, nothing else gets through either.
     constexpr int connectionsPerServer = 6;
     const QDeadlineTimer patience(Http::silenceLimit);
-    while (std::min(platform_.http.inFlight(), connectionsPerServer) > held_()) {
-        if (patience.hasExpired())
+    while (std::min(platform_.http.inFlight(), connectionsPerServer) + platform_.webViews.loading() >
+           held_()) {
+        if (patience.hasExpired()) {
             platform_.http.abortAll();
+            platform_.webViews.stopLoading();
+        }
         handleNextEvents();
     }
 }
@@ -172,7 +175,18 @@ void Pilot::sendKey(int key, const QString& text) {
 }
 
 QImage Pilot::shot() {
-    return platform_.display.grab();
+    QImage picture = platform_.display.grab();
+    if (!platform_.webViews.showsPage())
+        return picture;
+    // The web engine paints in its own time, and only while frames are being taken from it.
+    constexpr Millis stillness = 500ms;
+    const QDeadlineTimer patience(5s);
+    for (QDeadlineTimer still(stillness); !still.hasExpired() && !patience.hasExpired();) {
+        QTest::qWait(20);
+        if (const QImage before = std::exchange(picture, platform_.display.grab()); before != picture)
+            still.setRemainingTime(stillness);
+    }
+    return picture;
 }
 
 QPoint Pilot::toWindow(QPointF point) const {

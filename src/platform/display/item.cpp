@@ -158,6 +158,11 @@ QVariant Item::get(const char* property) const {
     return item ? item->property(property) : QVariant();
 }
 
+void Item::call(const char* function) const {
+    if (QQuickItem* item = native())
+        QMetaObject::invokeMethod(item, function);
+}
+
 Item Item::part(const char* property) const {
     return Item(get(property).value<QQuickItem*>());
 }

@@ -1,0 +1,6 @@
+import QtWebEngine
+
+// Cookies and caches, held in memory only.
+WebEngineProfile {
+    offTheRecord: true
+}
