@@ -19,6 +19,9 @@ class Record {
 public:
     explicit Record(QJsonArray fields) : fields_(std::move(fields)) {}
 
+    [[nodiscard]] bool has(int position) const {
+        return position <= fields_.size() && !fields_.at(position - 1).isNull();
+    }
     [[nodiscard]] std::optional<QString> text(int position) const { return textOf(fields_.at(position - 1)); }
     [[nodiscard]] QString textOrEmpty(int position) const { return text(position).value_or(QString()); }
     [[nodiscard]] std::optional<double> number(int position) const {
@@ -36,7 +39,7 @@ private:
 /// Turns each record of an answer into a typed one. A malformed answer counts as one without records.
 template <class Read>
 [[nodiscard]] auto readRecords(const QByteArray& body, Read read) {
-    std::vector<std::invoke_result_t<Read, const Record&>> typed;
+    std::vector<std::decay_t<std::invoke_result_t<Read, const Record&>>> typed;
     if (const auto records = parseRecords(body)) {
         typed.reserve(records->size());
         for (const Record& record : *records)

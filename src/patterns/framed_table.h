@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text_rules.h"
 #include "patterns/page.h"
 
 namespace corvena {
@@ -10,6 +11,10 @@ TableView addFramedTable(const PagePart& page, int rows, TableSpec spec);
 
 /// The promotion badge at the right end of a row; answers the width that it takes.
 qreal addPromotionBadge(const Item& row);
+
+/// How the lists of names cut one that is too long.
+inline constexpr Cut longAreaName{.longerThan = 28, .keep = 28, .ending = ".."};
+inline constexpr Cut longRowName{.longerThan = 50, .keep = 36, .ending = ".."};
 
 struct MarkerRow {
     QString caption;

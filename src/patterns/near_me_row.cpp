@@ -36,11 +36,11 @@ void createNearMeButton(const PagePart& page, const NearMeSpec& spec) {
                                .iconSize = 24});
 }
 
-void prepareForDistances(const PagePart& page, Subscription& listener) {
-    if (page.mydata.gpsOn)
-        listener = page.app.gps1.listen();
+Subscription prepareForDistances(const PagePart& page) {
+    Subscription listener = page.mydata.gpsOn ? page.app.gps1.listen() : Subscription();
     if (!page.mydata.gpsInfo)
         page.mydata.gpsOn = false;
+    return listener;
 }
 
 } // namespace corvena

@@ -15,6 +15,6 @@ struct NearMeSpec {
 void createNearMeButton(const PagePart& page, const NearMeSpec& spec = {});
 
 /// How a list with distances begins: it listens while location is on, and without any fix turns location off.
-void prepareForDistances(const PagePart& page, Subscription& listener);
+Subscription prepareForDistances(const PagePart& page);
 
 } // namespace corvena

@@ -11,10 +11,20 @@ QString indicatorName(int page) {
 
 } // namespace
 
-PhotoPager::PhotoPager(const PagePart& page, const Item& parent, const QRectF& rect)
-    : PagePart(page), rect_(rect), pages_(addGroup(parent)), indicators_(addGroup(parent)) {
-    // Holds the photos' place until they have come.
-    addShape(pages_, {.rect = rect, .fill = QColor(0, 33, 73, 22)});
+void addEmptyPhoto(const PagePart& page, const Item& parent, const QRectF& rect) {
+    constexpr int landscapeIcon = 2;
+    page.controls.label({.rect = rect,
+                         .parent = parent,
+                         .icon = landscapeIcon,
+                         .iconSize = 84,
+                         .fill = QColor(0, 33, 73, 18),
+                         .ink = QColor(0, 33, 73, 45)});
+}
+
+PhotoPager::PhotoPager(const PagePart& page, const Item& parent, qreal side)
+    : PagePart(page), rect_((layout.screen.width() - side) / 2, 6, side, side), pages_(addGroup(parent)),
+      indicators_(addGroup(parent)) {
+    addEmptyPhoto(page, pages_, rect_);
 }
 
 void PhotoPager::showFotos(std::vector<File> pages) {

@@ -7,8 +7,8 @@ namespace corvena {
 /// The square, paged photos at the top of a detail page, with one indicator a page.
 class PhotoPager : public PagePart {
 public:
-    /// `rect` lies in `parent`.
-    PhotoPager(const PagePart& page, const Item& parent, const QRectF& rect);
+    /// It stands at the top of `parent`, which is as wide as the screen.
+    PhotoPager(const PagePart& page, const Item& parent, qreal side);
 
     [[nodiscard]] const QRectF& rect() const { return rect_; }
 
@@ -16,7 +16,6 @@ public:
     void showFotos(std::vector<File> pages);
     /// Shows that many indicators, the first one on. A row too long for the photos is spaced closer.
     void showIndicators(int count, qreal spacing);
-    void indicatorsToFront() const { indicators_.toFront(); }
 
     /// While something covers the pager, it takes no touches and hides its indicators.
     void setCovered(bool covered);
@@ -28,6 +27,9 @@ private:
     Pager pager_;
     int indicatorCount_ = 0;
 };
+
+/// Holds the photos' place until they have come, and shows through a page that stays empty.
+void addEmptyPhoto(const PagePart& page, const Item& parent, const QRectF& rect);
 
 /// The side of the pager: its share of the content width, and 20 more.
 [[nodiscard]] inline qreal pagerSide(const MyData& mydata, qreal widthShare) {

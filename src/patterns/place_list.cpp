@@ -42,6 +42,7 @@ void PlaceList::createListData() {
 }
 
 void PlaceList::createMenu() {
+    createListData();
     table_ = addFramedTable(
         *this, count(),
         {.rowHeight = rowHeight,
@@ -56,7 +57,8 @@ void PlaceList::onRowRender(const Item& canvas, const Row& row) const {
     constexpr QRectF picture(12, 15, 70, 70);
     constexpr qreal left = picture.right() + 12;
     const Place& place = places_[row.place];
-    const qreal width = canvas.rect().width() - left - 8 - (place.promoted ? addPromotionBadge(canvas) : 0);
+    const qreal width = canvas.rect().width() - left - 8 -
+                        (place.promoted && spec_.showsBadges ? addPromotionBadge(canvas) : 0);
 
     addImage(canvas, {spec_.thumbnail(app, place.id).file, picture, photo_cache::placeholder(), 8});
     addText(canvas, {place.name, {left, 13, width, 47}, MyData::font1B, 18, Qt::white, Align::Left});

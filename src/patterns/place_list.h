@@ -18,6 +18,7 @@ struct PlaceListSpec {
     RemotePicture (*thumbnail)(const App&, const QString& id);
     /// The line under the name; a place without a distance has no kilometres.
     std::function<QString(std::optional<double> kilometres)> distanceLine;
+    bool showsBadges = false;
     bool reloadsOnPull = true;
     Action onRowPress;
     /// Called once the tapped place has been handed over in `mydata`.
@@ -39,7 +40,7 @@ public:
     void loadThumbnails(ListLoader& loader) const;
     /// Puts the rows in their order.
     void createListData();
-    /// The frame and the table, still empty.
+    /// Does that, and makes the frame and the table, still empty.
     void createMenu();
     /// Inserts the rows, or draws them again so that thumbnails that have arrived show.
     void reloadTable() const { table_.setRowCount(static_cast<int>(rows_.size())); }
