@@ -1,5 +1,19 @@
 #include "app/scene_table.h"
 
+#include "browse/all_promotions.h"
+#include "browse/business_listing.h"
+#include "browse/detail/business_detail.h"
+#include "browse/main_menu/main_menu.h"
+#include "browse/older/category_promotions.h"
+#include "browse/search_results.h"
+#include "browse/subcategory_list.h"
+#include "guide/beach_areas.h"
+#include "guide/beach_detail.h"
+#include "guide/beach_list.h"
+#include "guide/older/older_beach_list.h"
+#include "guide/older/older_places_list.h"
+#include "guide/photo_gallery.h"
+#include "guide/places_list.h"
 #include "shell/destination_chooser.h"
 #include "shell/intro.h"
 #include "shell/settings_page.h"
@@ -16,6 +30,22 @@ void addScenes(App& app, Sync& sync) {
         {scene::updateIntro, sceneOf<Intro>(app, updateIntro, std::ref(sync))},
         {scene::destinationChooser, sceneOf<DestinationChooser>(app)},
         {scene::settings, sceneOf<SettingsPage>(app)},
+
+        {scene::mainMenu, sceneOf<MainMenu>(app, MainMenuRun())},
+        {scene::subcategoryList, sceneOf<SubcategoryList>(app)},
+        {scene::businessListing, sceneOf<BusinessListing>(app)},
+        {scene::businessDetail, sceneOf<BusinessDetail>(app)},
+        {scene::searchResults, sceneOf<SearchResults>(app)},
+        {scene::allPromotions, sceneOf<AllPromotions>(app)},
+        {scene::categoryPromotions, sceneOf<CategoryPromotions>(app)},
+
+        {scene::beachAreas, sceneOf<BeachAreas>(app)},
+        {scene::beachList, sceneOf<BeachList>(app)},
+        {scene::beachDetail, sceneOf<BeachDetail>(app)},
+        {scene::photoGallery, sceneOf<PhotoGallery>(app, GalleryRun())},
+        {scene::placesList, sceneOf<PlacesList>(app)},
+        {scene::olderPlacesList, sceneOf<OlderPlacesList>(app)},
+        {scene::olderBeachList, sceneOf<OlderBeachList>(app)},
         {scene::directionsPage, sceneOf<WebPage>(app, directionsPage)},
         {scene::businessSitePage, sceneOf<WebPage>(app, businessSitePage)},
         {scene::webAdvertPage, sceneOf<WebPage>(app, webAdvertPage)},
