@@ -46,10 +46,17 @@ void AllPromotions::receive(const QByteArray& body) {
     list_.setPromotions(readRecords(body, readPromotion));
     visit.after(1000ms, [this] {
         if (list_.count() > 0)
-            list_.downloadSomeFotos();
+            list_.downloadSomeFotos({}, [this] { addWaves(); });
         else
             showNoListing(*this);
     });
+}
+
+/// They fill the band between the title bar and the list, and end in the rows' navy.
+void AllPromotions::addWaves() const {
+    const qreal listTop = controls["listCompanies"].rect().top();
+    addImage(visit.layer(),
+             {appImage("foreground1.png"), layout.between(layout.titleBar.bottom(), listTop + 1)});
 }
 
 void AllPromotions::createTitle() {

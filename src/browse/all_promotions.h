@@ -17,6 +17,7 @@ public:
 
 private:
     void receive(const QByteArray& body);
+    void addWaves() const;
     void createTitle();
 
     TitleBar titleBar_{*this};

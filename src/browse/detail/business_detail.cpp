@@ -104,11 +104,16 @@ void BusinessDetail::findMap() {
     std::vector<AddressRecord> all = addresses_;
     all.insert(all.begin(),
                {.street = business_.street, .town = business_.town, .destination = mainDestination_});
-    photos_.pager.setCovered(true);
+    coverPage(true);
     chooseLocation(*this, all, [this](const std::optional<Destination>& destination) {
-        photos_.pager.setCovered(false);
+        coverPage(false);
         findMap2(destination);
     });
+}
+
+void BusinessDetail::coverPage(bool covered) {
+    photos_.pager.setCovered(covered);
+    scrollView_.setAlpha(covered ? 0.15 : 1);
 }
 
 void BusinessDetail::findMap2(const std::optional<Destination>& destination) {

@@ -20,6 +20,7 @@ private:
     void promoGetListener(const QByteArray& body);
     void createText1();
     void findMap();
+    void coverPage(bool covered);
     void findMap2(const std::optional<Destination>& destination);
     [[nodiscard]] qreal buttonsTop() const { return photos_.pager.rect().bottom() + 12; }
 

@@ -55,7 +55,7 @@ void CategoryGrid::createItem(int position) {
     const QString number = QString::number(position);
     const QRectF room = cell(position);
     const bool cramped = room.height() < 100;
-    const qreal captionHeight = cramped ? 29 : 36;
+    const qreal captionHeight = cramped ? 30 : 38;
     const qreal side = std::min(66.0, room.height() - captionHeight - 3);
     const QRectF tile(room.center().x() - side / 2, room.center().y() - (side + captionHeight) / 2 + 2, side,
                       side);
@@ -75,9 +75,10 @@ void CategoryGrid::createItem(int position) {
                    .rect = {room.left(), tile.bottom(), room.width(), captionHeight},
                    .parent = window_.content(),
                    .caption = shortened(entry.title, {.longerThan = 38, .keep = 38, .ending = " .."}),
-                   .padding = QMarginsF(2, 1, 2, 0),
+                   .padding = QMarginsF(2, cramped ? 2 : 4, 2, 0),
                    .font = MyData::font1B,
                    .fontSize = cramped ? 11 : 13,
+                   .atTop = true,
                    .fadeIn = 500ms,
                    .touch = touch});
     if (handlers_.isPromoted(entry.id))

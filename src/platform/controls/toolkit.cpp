@@ -23,6 +23,7 @@ Control Toolkit::face(const QString& kind, const ControlSpec& spec) {
         {"padRight", padding.right()},
         {"padBottom", padding.bottom()},
         {"align", static_cast<int>(spec.align)},
+        {"atTop", spec.atTop},
         {"shrinks", spec.rect.height() > 0}};
     if (spec.iconSize)
         properties.insert("iconSize", *spec.iconSize);

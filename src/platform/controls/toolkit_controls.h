@@ -31,6 +31,7 @@ struct ControlSpec {
     std::optional<QString> font;
     std::optional<int> fontSize;
     Align align = Align::Center;
+    bool atTop = false; ///< The caption starts at the top of the box instead of being centred in it.
     Millis fadeIn{0};
     TouchHandlers touch;
 };

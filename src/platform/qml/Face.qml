@@ -8,6 +8,7 @@ Item {
     property alias font: words.font
     property alias align: words.align
     property alias shrinks: words.shrinks
+    property bool atTop: false
     property var icon: ({})
     property real iconSize: caption === "" ? 28 : 22
     property color fill: "transparent"
@@ -54,6 +55,7 @@ Item {
         y: face.padTop
         width: face.width - x - face.padRight - (align === Text.AlignHCenter ? face.iconRoom : 0)
         color: face.ink
+        verticalAlignment: face.atTop ? Text.AlignTop : Text.AlignVCenter
 
         Binding on height {
             when: words.shrinks
