@@ -1,0 +1,196 @@
+#include "support/journey.h"
+
+namespace corvena {
+namespace {
+
+const QString networkError = "Network Error !";
+const QString pluses(21, u'+');
+
+class BusinessPage : public Journey {
+protected:
+    void arrive(const QString& id, const std::function<void(MyData&)>& more = {}) {
+        arriveAt(scene::businessDetail, [&](MyData& data) {
+            data.choice3ID = id;
+            data.nextTitle = "Handed over";
+            data.lastPage = scene::businessListing;
+            data.lat = 35.04;
+            data.lon = -19.95;
+            data.acc = 5;
+            callIfSet(more, data);
+        });
+    }
+    /// The picture that the pager shows.
+    [[nodiscard]] QString photo() const {
+        return images().filter(QRegularExpression("^\\d+_.*jpg$")).join(u' ');
+    }
+    void turnPage() {
+        app->drag({280, 200}, {60, 200});
+        app->wait(1000ms);
+    }
+};
+
+TEST_F(BusinessPage, BuildsItselfInSteps) {
+    arrive("101");
+    expectAfter(300ms, [&] { return publisher.count("checkIfExists2u.php?id=MTAx") == 1; });
+    expectAfter(500ms, [&] { return photo() == "101_1_M.jpg"; });
+    expectAfter(100ms, [&] { return texts().contains("Handed over"); });
+    expectAfter(200ms, [&] { return publisher.count("1dload_anuncioJ5.php?id=MTAx&id_idioma=Mg==") == 1; });
+    expectAfter(100ms, [&] { return controls().contains("4"); });
+    expectAfter(400ms, [&] { return controls().contains("backButton"); });
+    expectAfter(1300ms, [&] { return texts().contains("Free dessert") && texts().contains("GAVIOTA"); });
+    expectAfter(200ms, [&] { return controls().contains("text1"); });
+    expectAfter(900ms, [&] { return eventNames().contains("s11"); });
+    EXPECT_EQ(mydata().nextTitle, "La Gaviota Azul");
+}
+
+TEST_F(BusinessPage, PagerRunsFromThePromotionOverThePhotosToTheLogo) {
+    arrive("101");
+    app->wait(4000ms);
+    for (const char* expected : {"101_1_PM.jpg", "101_1_M.jpg", "101_2_M.jpg"}) {
+        EXPECT_EQ(photo(), expected);
+        turnPage();
+    }
+    app->tap("ind5");
+    app->wait(1000ms);
+    EXPECT_EQ(photo(), "101_logo_M.jpg");
+
+    // Back on the page, only the promotion picture is fetched again.
+    publisher.clearRequests();
+    arrive("101", [](MyData& data) { data.pixKeep = true; });
+    app->wait(4000ms);
+    EXPECT_THAT(requested(".jpg"), ElementsAre("1_PM.jpg"));
+
+    options.host.model = "iPad";
+    options.host.pixels = {768, 1024};
+    arrive("101");
+    app->wait(4000ms);
+    EXPECT_EQ(photo(), "101_1_PH.jpg");
+}
+
+TEST_F(BusinessPage, FourButtonsCallWriteBrowseAndRoute) {
+    publisher.answer("anuncioJ5",
+                     R"([["Gull","555 010 104",null,"a@b.example?bcc=x","gull.example",0,0,0,0,0,"Text"]])");
+    arrive("101");
+    app->wait(3100ms);
+    app->tap("1");
+    app->tap("2");
+    EXPECT_THAT(app->opened, ElementsAre("tel:555-010-104", "mailto:a@b.example%3Fbcc%3Dx"));
+    EXPECT_THAT(app->events, ElementsAre(AnalyticsEvent{"menu4w", {{"tel", "101"}}},
+                                         AnalyticsEvent{"menu4", {{"email", "101"}}}));
+
+    app->tap("3");
+    expectSceneAfter(600ms, scene::businessSitePage);
+    EXPECT_EQ(std::tuple(mydata().anuncioWeb, mydata().aTitle), std::tuple("gull.example", "Gull"));
+    app->wait(1500ms);
+    app->tap("backButton");
+    app->until(scene::businessDetail);
+
+    app->wait(1200ms);
+    app->tap("4");
+    app->until(scene::directionsPage);
+    EXPECT_EQ(mydata().webFind, publisher.root() + "maps/dir/35.0310,+-19.9620" + pluses + "/35.04,-19.95");
+    app->wait(1800ms);
+    app->tap("backButton");
+    app->until(scene::businessDetail);
+
+    app->wait(1600ms);
+    app->tap("backButton");
+    expectSceneAfter(600ms, scene::businessListing);
+    EXPECT_TRUE(mydata().pixKeep);
+}
+
+TEST_F(BusinessPage, DirectionsNeedADestinationButNoFix) {
+    arrive("101", [](MyData& data) { data.acc = 4; });
+    app->wait(1200ms);
+    app->tap("4");
+    EXPECT_EQ(currentScene(), scene::businessDetail);
+
+    options.host.location = LocationEvent{.errorCode = LocationEvent::switchedOff};
+    arrive("101", [](MyData& data) { data.gpsOn = false; });
+    app->wait(1200ms);
+    app->tap("4");
+    EXPECT_EQ(mydata().webFind, publisher.root() + "maps/dir//35.04,-19.95");
+}
+
+TEST_F(BusinessPage, SeveralAddressesOpenTheChooser) {
+    publisher.answer(
+        "anuncioGPSD2",
+        R"([["Sol 5","Bahía",0,0,0,0,0,0,"35.0490","-19.962",9], ["Vague",null,0,0,0,0,0,0,35,-20,4]])");
+    arrive("101");
+    app->wait(4000ms);
+    app->tap("4");
+    EXPECT_THAT(texts(), IsSupersetOf({"Sol 5, Bahía\n at 2.00 km", "Vague\n unknown distance"}));
+    EXPECT_EQ(rectOf("locationList").height(), 301);
+    EXPECT_THAT(controls(), Not(Contains("ind1")));
+
+    app->tapText("Vague");
+    EXPECT_EQ(currentScene(), scene::businessDetail);
+    EXPECT_THAT(controls(), Contains("ind1"));
+
+    mydata().gpsInfo = PositionText{"0", "0"};
+    app->tap("4");
+    app->tapText("Sol 5, Bahía\n unknown distance");
+    app->until(scene::directionsPage);
+    EXPECT_EQ(mydata().webFind, publisher.root() + "maps/dir//35.0490,-19.962");
+}
+
+TEST_F(BusinessPage, EndOfALongTextCanBeReached) {
+    publisher.answer("anuncioJ5", R"([["Gull",0,0,0,0,"Every day","Every day",0,0,0,")" +
+                                      QByteArray("Many words. ").repeated(400) + "\"]]");
+    arrive("156");
+    app->wait(4000ms);
+    for (int drags = 0; drags < 12; ++drags)
+        app->drag({160, 560}, {160, 80});
+    app->wait(1000ms);
+    EXPECT_GT(rectOf("timesA").top(), 70);
+    EXPECT_LT(rectOf("timesA").bottom(), 570);
+    EXPECT_EQ(alert(), "") << "A business without pictures is no failure.";
+}
+
+TEST_F(BusinessPage, EachKindOfFailureHasItsTriesAndAlertsOnce) {
+    const std::pair<const char*, int> cases[] = {
+        {"checkIfExists2u", 4}, {"anuncioJ5", 4}, {"anuncioGPSD2", 4}, {"/2_M.jpg", 5}, {"logo_M.jpg", 5}};
+    syncCatalogue();
+    for (const auto& [target, tries] : cases) {
+        SCOPED_TRACE(target);
+        QFile::remove(documentPath("101_logo_M.jpg"));
+        publisher.clearFaults();
+        publisher.clearRequests();
+        publisher.cut(target);
+        arrive("101");
+        app->wait(8000ms);
+        EXPECT_EQ(publisher.count(target), tries);
+        EXPECT_EQ(alert(), networkError);
+    }
+    publisher.cut(".php?id");
+    arrive("101");
+    app->wait(8000ms);
+    app->tapText("OK");
+    EXPECT_EQ(alert(), "");
+    app->until(scene::mainMenu);
+}
+
+TEST_F(BusinessPage, EmptyRecordShowsTheBoxAndDialsNothing) {
+    publisher.answer("anuncioJ5", "[]");
+    arrive("101", [](MyData& data) { data.nextTitle.reset(); });
+    expectAfter(2100ms, [&] { return texts().contains("\n No listing"); });
+    expectAfter(1600ms, [&] { return controls().contains("homeButton"); });
+    for (const char* button : {"1", "2", "3"})
+        app->tap(button);
+    app->wait(1000ms);
+    EXPECT_THAT(app->opened, IsEmpty());
+    EXPECT_THAT(controls(), Not(Contains("text1")));
+    EXPECT_EQ(currentScene(), scene::businessDetail);
+}
+
+TEST_F(BusinessPage, StopsBuildingOnceHomeIsPressed) {
+    arrive("101");
+    app->wait(1650ms);
+    app->tap("homeButton");
+    expectSceneAfter(600ms, scene::mainMenu);
+    EXPECT_EQ(publisher.count("logo_M"), 0);
+    EXPECT_THAT(app->events, Contains(AnalyticsEvent{"menu4", {{"goTo", "menu1w"}}}));
+}
+
+} // namespace
+} // namespace corvena
