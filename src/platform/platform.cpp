@@ -34,7 +34,7 @@ Platform::Platform(const Host& host, const DisplayConfig& config)
     : clock(host.time), files(resourceDir(), host.dataDir),
       device(host.model, host.language, host.connection), location(clock, host.location), http(clock, files),
       launcher(!host.driven), social(clock), display(clock, files, host.pixels, config), themes(files),
-      alerts(display.alertLayer()), webViews(host.webEngine), scenes(*this) {
+      alerts(display.alertLayer()), webViews(host.webEngine), audio(files, display), scenes(*this) {
     display.show(host.driven ? WindowSize::Exact : WindowSize::FitDesktop, [this] { device.resumed.send(); });
 }
 

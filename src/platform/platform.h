@@ -9,6 +9,7 @@
 #include "platform/http.h"
 #include "platform/launcher.h"
 #include "platform/location.h"
+#include "platform/native/audio.h"
 #include "platform/native/web_view.h"
 #include "platform/scene_manager.h"
 
@@ -54,6 +55,7 @@ public:
     Themes themes;
     Alerts alerts;
     WebViews webViews;
+    Audio audio;
     SceneManager scenes;
 };
 

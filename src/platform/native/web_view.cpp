@@ -3,38 +3,17 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "platform/http.h"
+#include "platform/native/quiet_start.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <atomic>
 
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
 
 namespace corvena {
-namespace {
-
-/// While it exists, drops the remarks that the engine makes about itself as it starts. Most have no
-/// logging category by which they could be switched off.
-class QuietStart {
-public:
-    QuietStart() { next_ = qInstallMessageHandler(filter); }
-    QuietStart(const QuietStart&) = delete;
-    QuietStart& operator=(const QuietStart&) = delete;
-    ~QuietStart() { qInstallMessageHandler(next_); }
-
-private:
-    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (type != QtInfoMsg && !message.endsWith(u"You should not use it as a QML type."))
-            next_.load()(type, context, message);
-    }
-
-    static inline std::atomic<QtMessageHandler> next_;
-};
-
-} // namespace
 
 Item WebViews::add(const Item& parent, const WebViewSpec& spec) {
     std::erase_if(views_, [](const View& view) { return !view.frame; });

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace corvena {
+
+/// While it exists, drops the remarks that the web engine and the sound system make about themselves as they
+/// start. Most have no logging category by which they could be switched off. It must not be nested.
+class QuietStart {
+public:
+    QuietStart();
+    QuietStart(const QuietStart&) = delete;
+    QuietStart& operator=(const QuietStart&) = delete;
+    ~QuietStart();
+};
+
+} // namespace corvena
