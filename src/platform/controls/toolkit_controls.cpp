@@ -14,6 +14,15 @@ void Control::setIcon(int frame) const {
         set("icon", iconFor(*this, *theme_, frame));
 }
 
+void Control::fitAbove(qreal bottom) const {
+    set("shrinks", false);
+    QRectF box = rect();
+    // The spare unit keeps a caption that just fits from shrinking.
+    box.setBottom(std::min(box.top() + get("implicitHeight").toReal() + 1, bottom));
+    setRect(box);
+    set("shrinks", true);
+}
+
 void ProgressBar::setValue(qreal value) const {
     set("value", value);
     if (label_)

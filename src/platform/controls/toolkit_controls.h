@@ -46,6 +46,9 @@ public:
     void setFill(const QColor& color) const { set("fill", color); }
     void setInk(const QColor& color) const { set("ink", color); }
     void setOutline(const QColor& color) const { set("outline", color); }
+    /// Makes the box as tall as its present caption but ends it at `bottom`. The caption shrinks where that
+    /// is too little, or where a word is wider than the box.
+    void fitAbove(qreal bottom) const;
 
 private:
     const Theme* theme_ = nullptr;
