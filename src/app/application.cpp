@@ -18,7 +18,8 @@ DisplayConfig config(const Host& host) {
 } // namespace
 
 Application::Application(const Options& options, const Settings& settings)
-    : platform(options.host, config(options.host)), app(platform, settings), sync(app), modules(sync) {
+    : platform(options.host, config(options.host)), app(platform, settings), sync(app),
+      modules(platform, sync) {
     platform.device.showDarkTranslucentStatusBar();
     platform.themes.load(MyData::theme);
     platform.themes.load(MyData::theme2);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QSet>
-#include <QString>
+#include "shell/older/performance_output.h"
+
+#include <optional>
 
 namespace corvena {
 
-struct App;
 class Sync;
 
 [[nodiscard]] bool isModule(const QString& name);
@@ -13,12 +13,15 @@ class Sync;
 /// What `--module` can load. Loading a module again in the same run does nothing.
 class Modules {
 public:
-    explicit Modules(Sync& sync) : sync_(sync) {}
+    Modules(Platform& platform, Sync& sync) : platform_(platform), sync_(sync) {}
 
     void load(const QString& name);
 
 private:
+    Platform& platform_;
     Sync& sync_;
+    std::optional<PerformanceOutput> overlay_;
+    bool infoFilesCopied_ = false;
 };
 
 } // namespace corvena

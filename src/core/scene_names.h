@@ -50,4 +50,7 @@ inline constexpr auto articleTitles = "screen_titulos1";
 inline constexpr auto eventsPage = "screen_webEvents1";
 inline constexpr auto sceneTemplate = "testInfo";
 
+/// Older scenes ask for the main menu by this name. Like any name that no scene bears, it leads there.
+inline constexpr auto formerMainMenu = "screen_menu1";
+
 } // namespace corvena::scene

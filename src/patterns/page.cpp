@@ -1,5 +1,7 @@
 #include "patterns/page.h"
 
+#include "platform/display/shapes.h"
+
 namespace corvena {
 
 Action PagePart::opens(const QString& name, Effect effect, Millis delay) const {
@@ -7,6 +9,12 @@ Action PagePart::opens(const QString& name, Effect effect, Millis delay) const {
     if (delay == 0ms)
         return open;
     return [&timers = visit, delay, open] { timers.after(delay, open); };
+}
+
+void PagePart::onBackdropTouch(TouchHandlers handlers) const {
+    const Item backdrop = addGroup(visit.layer(), layout.screen);
+    backdrop.toBack();
+    backdrop.onTouch(std::move(handlers));
 }
 
 void Page::addBackdrop(const App& app, const Item& view, const QString& image) {

@@ -24,6 +24,9 @@ public:
         app.platform.analytics.logEvent(name, params);
     }
 
+    /// Listens to the touches that no control takes, for the rest of the visit.
+    void onBackdropTouch(TouchHandlers handlers) const;
+
     /// Keeps `gps1` supplied with fixes for the rest of the visit.
     void listenForLocation() const { visit.keep(app.gps1.listen()); }
 

@@ -3,6 +3,7 @@
 #include "core/screen_shape.h"
 #include "platform/controls/push_button.h"
 #include "platform/display/shapes.h"
+#include "shell/island_choice.h"
 
 #include <QRandomGenerator>
 
@@ -28,17 +29,15 @@ DestinationChooser::DestinationChooser(App& app, Visit& visit)
     addImage(visit.layer(), {appImage("foreground1.png"), layout.across(photoRect_.bottom() - 89, 90)});
     createMenu();
     changeBackground();
-    visit.every(3000ms, [this] { changeBackground(); });
+    visit.every(backgroundTick, [this] { changeBackground(); });
     app.platform.device.hideSystemBars();
     logEvent("start");
 }
 
 void DestinationChooser::load(App& app) {
-    app.platform.scenes.setRebuild(true);
     readMetrics(app.mydata, app.platform.display.metrics());
     setShapeFlags(app.mydata, 1.96);
-    app.initDeviceFamily();
-    app.mydata.pixKeep = true;
+    loadChooser(app);
 }
 
 void DestinationChooser::create(App& app, const Item& view) {
@@ -63,7 +62,7 @@ void DestinationChooser::changeBackground() {
     fading_.remove();
     fading_ = std::exchange(newest_, addPhoto());
     newest_.toBack();
-    visit.after(1500ms, [photo = fading_] { photo.fadeOut(1500ms); });
+    fadeWithinTick(visit, fading_);
 }
 
 Item DestinationChooser::addPhoto() const {
@@ -87,10 +86,7 @@ void DestinationChooser::createMenu() {
 void DestinationChooser::addIsland(int code, const QString& name, const QString& buttonId, qreal centre) {
     constexpr qreal side = 60;
     const qreal top = (photoRect_.bottom() + layout.screen.bottom()) / 2 - 32;
-    const Action choose = [this, code] {
-        mydata.provincia = code;
-        visit.after(400ms, opens(scene::mainMenu, Effect::FromTop));
-    };
+    const Action choose = [this, code] { chooseIsland(*this, code); };
     addPushButton(visit.layer(), {.id = buttonId,
                                   .rect = {centre - side / 2, top, side, side},
                                   .defaultImage = appImage("checkMarkOff2.png"),

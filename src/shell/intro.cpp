@@ -2,7 +2,7 @@
 
 #include "core/photo_cache.h"
 #include "patterns/title_bar.h"
-#include "platform/display/shapes.h"
+#include "shell/text_files.h"
 
 namespace corvena {
 namespace {
@@ -60,9 +60,7 @@ void Intro::addUpdateNoticeAndSwipes() {
                    .fontSize = 17,
                    .fadeIn = 1000ms});
 
-    const Item backdrop = addGroup(visit.layer(), layout.screen);
-    backdrop.toBack();
-    backdrop.onTouch({.onRelease = [this](const Touch& touch) {
+    onBackdropTouch({.onRelease = [this](const Touch& touch) {
         if (touch.travel().x() < -150)
             gotoScene(mydata.lastPage, Effect::FromRight);
         else if (touch.travel().x() > 150)
@@ -79,7 +77,7 @@ void Intro::createTexts() {
         controls.text({.name = name,
                        .rect = rect,
                        .theme = MyData::theme2,
-                       .caption = readText(file),
+                       .caption = readTextFile(app.platform.files, file, mydata.lang),
                        .fontSize = size,
                        .align = Align::Left,
                        .fadeIn = 200ms});
@@ -141,11 +139,6 @@ int Intro::titleSize() const {
     if (mydata.screen2 && !scene_.isUpdate)
         return 18;
     return static_cast<int>(scene_.fullTitleSize * std::min(mydata._HA / 1100, 1.0));
-}
-
-QString Intro::readText(const QString& name) const {
-    const File file = File::resource("Documents/" + name + u'_' + mydata.lang + ".txt");
-    return QString::fromUtf8(app.platform.files.read(file).value_or(QByteArray()));
 }
 
 } // namespace corvena

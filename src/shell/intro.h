@@ -36,7 +36,6 @@ private:
     void watchSync();
     void showAlertBox(const QString& text);
     [[nodiscard]] int titleSize() const;
-    [[nodiscard]] QString readText(const QString& name) const;
 
     IntroScene& scene_;
     Sync& sync_;

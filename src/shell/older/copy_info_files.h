@@ -1,0 +1,10 @@
+#pragma once
+
+namespace corvena {
+
+class Files;
+
+/// Copies the intro and help texts into the documents folder, skipping any that can't be read or written.
+void copyInfoFiles(const Files& files);
+
+} // namespace corvena
