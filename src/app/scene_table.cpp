@@ -14,8 +14,17 @@
 #include "guide/older/older_places_list.h"
 #include "guide/photo_gallery.h"
 #include "guide/places_list.h"
+#include "legacy/article_titles.h"
+#include "legacy/device_information.h"
+#include "legacy/events_page.h"
+#include "legacy/network_information.h"
+#include "legacy/scene_template.h"
+#include "legacy/sync_test_screen.h"
 #include "shell/destination_chooser.h"
 #include "shell/intro.h"
+#include "shell/older/older_destination_chooser.h"
+#include "shell/older/older_help.h"
+#include "shell/older/older_language_chooser.h"
 #include "shell/settings_page.h"
 #include "shell/splash.h"
 #include "web/live_pages.h"
@@ -55,6 +64,18 @@ void addScenes(App& app, Sync& sync) {
         {scene::socialProfilePage, sceneOf<WebPage>(app, socialProfilePage)},
         {scene::olderBusinessSitePage, sceneOf<OlderWebPage>(app, olderBusinessSitePage)},
         {scene::mapImagePage, sceneOf<OlderWebPage>(app, mapImagePage)},
+
+        {scene::olderDestinationChooser, sceneOf<OlderDestinationChooser>(app, GradientSwing())},
+        {scene::olderLanguageChooser, sceneOf<OlderLanguageChooser>(app, OlderLanguageChooser::Mode())},
+        {scene::olderHelp, sceneOf<OlderHelp>(app)},
+
+        {scene::introSyncTest, sceneOf<LegacyPage<SyncTestScreen>>(app, introSyncTest, std::ref(sync))},
+        {scene::updatesSyncTest, sceneOf<LegacyPage<SyncTestScreen>>(app, updatesSyncTest, std::ref(sync))},
+        {scene::deviceInformation, sceneOf<LegacyPage<DeviceInformation>>(app)},
+        {scene::networkInformation, sceneOf<LegacyPage<NetworkInformation>>(app)},
+        {scene::articleTitles, sceneOf<LegacyPage<ArticleTitles>>(app)},
+        {scene::eventsPage, sceneOf<LegacyPage<EventsPage>>(app)},
+        {scene::sceneTemplate, sceneOf<SceneTemplate>(app)},
     };
     for (const auto& [name, factory] : table)
         app.platform.scenes.add(name, factory);
