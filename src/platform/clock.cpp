@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace corvena {
 namespace {
@@ -106,9 +107,17 @@ long Clock::addFrameTask(const void* owner, Action action) {
 }
 
 void Clock::cancelIf(const std::function<bool(const Task&)>& doomed) {
-    const auto holdsDoomed = [&](const auto& entry) { return doomed(entry.second); };
-    std::erase_if(timers_, holdsDoomed);
-    std::erase_if(frameTasks_, holdsDoomed);
+    // The actions die only after the sweep, because what they own may cancel timers in its turn.
+    std::vector<Action> cancelled;
+    const auto sweep = [&](auto& tasks) {
+        for (auto each = tasks.begin(); each != tasks.end();)
+            if (doomed(each->second))
+                cancelled.push_back(std::move(tasks.extract(each++).mapped().action));
+            else
+                ++each;
+    };
+    sweep(timers_);
+    sweep(frameTasks_);
     if (frameTasks_.empty())
         frameTicker_->stop();
 }
