@@ -24,9 +24,10 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
 Answer answerOf(QNetworkReply& reply) {
     // Qt reports 4xx and 5xx as errors too; those are answers.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool statusError = status >= 400 && reply.error() >= QNetworkReply::ContentAccessDenied &&
-                             reply.error() != QNetworkReply::ProtocolFailure;
-    if (status == 0 || (reply.error() != QNetworkReply::NoError && !statusError))
+    const QNetworkReply::NetworkError error = reply.error();
+    const bool statusError = status >= 400 && error >= QNetworkReply::ProxyAuthenticationRequiredError &&
+                             error != QNetworkReply::ProtocolFailure;
+    if (status == 0 || (error != QNetworkReply::NoError && !statusError))
         return {};
     return {.isError = false, .status = status, .body = reply.readAll()};
 }

@@ -72,6 +72,7 @@ void SceneManager::startWaitingChange() {
 
     Slot* leaving = visit_ ? &slots_.at(current_) : nullptr;
     Slot* arriving = &slots_.at(change.name);
+    current_ = change.name;
     if (leaving) {
         leaving->scene->willHide();
         visit_.reset();
@@ -80,7 +81,6 @@ void SceneManager::startWaitingChange() {
     if (reentry)
         finishHide(*std::exchange(leaving, nullptr));
 
-    current_ = change.name;
     load(current_);
     if (!arriving->view) {
         arriving->view = addGroup(platform_.display.sceneLayer());

@@ -23,6 +23,14 @@ QPropertyAnimation* animate(QQuickItem* item, const char* property, qreal from, 
     return animation;
 }
 
+/// The opacity that the item has when no fade is running.
+qreal fullOpacity(const QQuickItem& item) {
+    for (const auto* fade : item.findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly))
+        if (fade->propertyName() == "opacity" && fade->state() == QAbstractAnimation::Running)
+            return std::max(fade->startValue().toReal(), fade->endValue().toReal());
+    return item.opacity();
+}
+
 void relay(QQuickItem* item, const QByteArray& signature, const char* slot, Relay::Handler handler) {
     const QMetaObject* type = item->metaObject();
     const QMetaObject& relayType = Relay::staticMetaObject;
@@ -85,7 +93,7 @@ void Item::toBack() const {
 
 void Item::fadeIn(Millis duration) const {
     if (QQuickItem* item = native(); item && duration > 0ms)
-        animate(item, "opacity", 0, item->opacity(), duration, QEasingCurve::OutQuad);
+        animate(item, "opacity", 0, fullOpacity(*item), duration, QEasingCurve::OutQuad);
 }
 
 void Item::fadeOut(Millis duration) const {

@@ -10,12 +10,17 @@ Rectangle {
     property var buttonIcon: ({})
     property color accent
     property font font
+    property Item focusedBefore
 
     signal chosen()
 
     color: "#99001226"
 
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: {
+        focusedBefore = Window.activeFocusItem;
+        forceActiveFocus();
+    }
+    onChosen: focusedBefore?.forceActiveFocus()
     Keys.onReturnPressed: chosen()
     Keys.onEscapePressed: chosen()
 
