@@ -46,16 +46,19 @@ void Sync::load(const SyncStep& step) {
     const bool reachable = app_.fuse1.checkInternet();
     if (step.dumpsAnswer)
         platform.files.write(dumpFile(), {});
-    platform.http.get(
-        app_.mydata.*step.base + step.endpoint,
-        attempt_.guard([this, &step, reachable](const Answer& answer) { receive(step, answer, reachable); }));
+    platform.http.get(app_.mydata.*step.base + step.endpoint,
+                      requests_[&step].guard([this, &step, reachable](const Answer& answer) {
+                          receive(step, answer, reachable);
+                      }));
 }
 
 void Sync::loadLiveSteps() {
     if (outcome() == Outcome::Failed) {
-        attempt_.restart();
         heldVersion_.reset();
-        states_.clear();
+        for (const SyncStep& step : liveSteps()) {
+            requests_.erase(&step);
+            states_.erase(&step);
+        }
     }
     for (const SyncStep& step : liveSteps())
         load(step);

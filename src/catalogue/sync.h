@@ -48,7 +48,8 @@ private:
     std::map<const SyncStep*, State> states_;
     /// Held back until the tables are stored, so that a broken catalogue never passes as current.
     std::optional<std::vector<Record>> heldVersion_;
-    Lifetime attempt_;
+    /// Dropping one disarms the answer that an abandoned attempt still waits for.
+    std::map<const SyncStep*, Lifetime> requests_;
     int updateProgress_ = 0;
 };
 

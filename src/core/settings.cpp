@@ -10,8 +10,10 @@ QString asFolder(const QString& address) {
     return address.isEmpty() || address.endsWith(u'/') ? address : address + u'/';
 }
 
-QString hostAndPort(const QUrl& url) {
-    return url.host() + u':' + QString::number(url.port(url.scheme() == u"https" ? 443 : 80));
+QString hostAndPort(QUrl url) {
+    url.setUserInfo({});
+    url.setPort(url.port(url.scheme() == u"https" ? 443 : 80));
+    return url.authority();
 }
 
 } // namespace
