@@ -2,6 +2,7 @@
 
 #include "app/modules.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -18,6 +19,12 @@ constexpr auto optionsHelp = R"(
   --scene NAME            open this scene in place of the splash scene
   --module NAME           load fps, copyInfoFiles or a sync step after start-up; may repeat
 )";
+
+void readDataDir(Options& options, const QString& value) {
+    if (!QDir().mkpath(value) || !QFileInfo(value).isWritable())
+        throw BadOption("--data-dir wants a folder that can be written to, not '" + value + "'");
+    options.host.dataDir = value;
+}
 
 void readDevice(Options& options, const QString& value) {
     const auto match = QRegularExpression(R"(^(.+):(\d+)x(\d+)$)").match(value);
@@ -43,7 +50,7 @@ using Reader = void (*)(Options&, const QString&);
 
 const QHash<QString, Reader>& readers() {
     static const QHash<QString, Reader> byOption{
-        {"--data-dir", [](Options& options, const QString& value) { options.host.dataDir = value; }},
+        {"--data-dir", readDataDir},
         {"--device", readDevice},
         {"--locale", [](Options& options, const QString& value) { options.host.language = value; }},
         {"--location", readLocation},

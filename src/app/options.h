@@ -18,7 +18,7 @@ struct Options {
 
 /// Its message is one line for the user.
 struct BadOption : std::runtime_error {
-    explicit BadOption(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit BadOption(const QString& message) : std::runtime_error(message.simplified().toStdString()) {}
 };
 
 /// `arguments` come without the program's name. Throws `BadOption`, like the two below.
