@@ -1,16 +1,8 @@
 #include "support/journey.h"
 
+#include "support/sightings.h"
+
 namespace corvena {
-namespace {
-
-QStringList namesOf(const std::vector<Sighting>& sightings) {
-    QStringList names;
-    for (const Sighting& sighting : sightings)
-        names.append(sighting.what);
-    return names;
-}
-
-} // namespace
 
 Journey::Journey() {
     options.host = {.dataDir = dataDir.path(),

@@ -3,6 +3,7 @@
 #include "platform/analytics.h"
 
 #include <QDebug>
+#include <QRectF>
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,10 @@ QT_BEGIN_NAMESPACE
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << QDebug::toString(bytes).toStdString();
 }
 
 inline void PrintTo(const QRectF& rect, std::ostream* out) {

@@ -1,0 +1,128 @@
+#include "core/gps1.h"
+#include "core/record.h"
+#include "core/screen_shape.h"
+#include "core/settings.h"
+#include "core/text_rules.h"
+#include "support/printers.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <clocale>
+
+namespace corvena {
+namespace {
+
+TEST(ContentSize, FirstMatchingCaseWinsAndTheBoundsAreStrict) {
+    const std::tuple<QString, QSize, QSize> cases[] = {
+        {"iPad Air", {1536, 2048}, {384, 512}}, {"iPhone", {640, 961}, {320, 568}},
+        {"iPod", {640, 960}, {320, 480}},       {"iPhone", {1000, 2200}, {320, 568}},
+        {"Phone", {1000, 1720}, {320, 512}},    {"Phone", {1000, 1721}, {320, 570}},
+        {"Phone", {1000, 1999}, {320, 570}},    {"Phone", {1000, 2000}, {320, 512}},
+        {"Phone", {1000, 2001}, {320, 640}},    {"my iPad", {1536, 2048}, {320, 512}}};
+    for (const auto& [model, pixels, content] : cases)
+        EXPECT_EQ(contentSize(model, pixels), content) << model.toStdString() << ' ' << pixels.height();
+}
+
+TEST(Distance, FollowsTheGreatCircle) {
+    const std::tuple<Position, Position, double> cases[] = {{{35, -20}, {35, -20}, 0},
+                                                            {{35, -20}, {35.01, -20}, 1111.95},
+                                                            {{60, 0}, {60, 0.01}, 555.97},
+                                                            {{0, 179.5}, {0, -179.5}, 111'194.93},
+                                                            {{35, -20}, {-35, 160}, 20'015'086.8}};
+    for (const auto& [from, to, metres] : cases) {
+        EXPECT_NEAR(sphericalDistanceBetween(from, to), metres, 0.25);
+        EXPECT_NEAR(sphericalDistanceBetween(to, from), metres, 0.25);
+    }
+}
+
+void expectNumberTexts() {
+    const std::tuple<double, int, QString, QString> cases[] = {
+        {12'346, language::english, "12.35 km", "at 12.35 km"},
+        {12'346, language::german, "12,35 km", "bei 12,35 km"},
+        {2500, language::spanish, "2,5 km", "a 2,50 km"},
+        {2000, language::italian, "2 km", "a 2,00 km"},
+        {4.4, language::english, "0 km", "at 0.00 km"},
+        {99'996, language::english, "100 km", "at 100.00 km"}};
+    for (const auto& [metres, langID, inList, inChooser] : cases) {
+        EXPECT_EQ(distanceText(listKilometres(metres), langID), inList);
+        EXPECT_EQ(convertDistance(metres, langID), inChooser);
+    }
+    EXPECT_EQ(convertDistance(std::nullopt, language::german), "unknown distance");
+    EXPECT_EQ(numberOf("1.5"), 1.5);
+
+    const PositionText place = positionText({35.1, -19.123456789012345});
+    EXPECT_EQ(directionsLink("https://m/", PositionText{"35.0310", "-0.5000"}, place),
+              "https://m/maps/dir/35.0310,+-0.5000+++++++++++++++++++++/35.1,-19.123456789012");
+    EXPECT_EQ(directionsLink("https://m/", std::nullopt, place), "https://m/maps/dir//35.1,-19.123456789012");
+}
+
+TEST(NumberTexts, FollowTheAppsLanguage) {
+    expectNumberTexts();
+}
+
+TEST(NumberTexts, IgnoreAGermanSystem) {
+    const QTemporaryDir locales;
+    ASSERT_EQ(QProcess::execute("localedef", {"-i", "de_DE", "-f", "ISO-8859-1", locales.filePath("de_DE")}),
+              0);
+    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    const auto restore = qScopeGuard([before = std::string(std::setlocale(LC_NUMERIC, nullptr))] {
+        qunsetenv("LOCPATH");
+        std::setlocale(LC_NUMERIC, before.c_str());
+    });
+    std::setlocale(LC_NUMERIC, "de_DE");
+    ASSERT_EQ(std::to_string(1.5), "1,500000");
+    expectNumberTexts();
+}
+
+TEST(Cuts, CountBytesButNeverSplitACharacter) {
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},         {"abcdef", "abcdef"}, {"abcdefg", "abcd.."}, {"ñññ", "ñññ"},
+        {"ñññx", "ññ.."}, {"abcñefg", "abc.."}, {"a😀bcdef", "a.."}};
+    for (const auto& [text, cut] : cases)
+        EXPECT_EQ(shortened(text, {.longerThan = 6, .keep = 4, .ending = ".."}), cut);
+}
+
+TEST(Records, ValuesMayComeAsNumbersOrTexts) {
+    const auto records = parseRecords(
+        R"([7, null, {"1": 2}, [3, "3", 2.50, 12345678901234567, 0, "x", "", "inf", null, true, []]])");
+    ASSERT_EQ(records.value().size(), 1U);
+    const std::pair<std::optional<QString>, std::optional<double>> byPosition[] = {
+        {"3", 3}, {"3", 3},  {"2.5", 2.5}, {"12345678901234567", 12345678901234567.0},
+        {"0", 0}, {"x", {}}, {"", {}},     {"inf", {}},
+        {},       {},        {},           {}};
+    for (int position = 1; const auto& [text, number] : byPosition) {
+        EXPECT_EQ(records->front().text(position), text) << position;
+        EXPECT_EQ(records->front().number(position), number) << position;
+        ++position;
+    }
+}
+
+TEST(Records, PhotoCountIsASmallWholeNumber) {
+    const std::pair<QByteArray, int> cases[] = {{"3", 3},   {" 4\r\n", 4}, {"", 0},    {"-1", 0},
+                                                {"2.5", 0}, {"nan", 0},    {"<p>", 0}, {"1e30", 100}};
+    for (const auto& [body, count] : cases)
+        EXPECT_EQ(readPhotoCount(body), count) << body.toStdString();
+}
+
+TEST(BuildSettings, EnvironmentOverridesThemAndTheRestFollowThePublisher) {
+    QProcessEnvironment environment;
+    environment.insert("CORVENA_PUBLISHER", "https://host.test");
+    environment.insert("CORVENA_MAP_SERVICE", "http://127.0.0.1:8/m");
+    environment.insert("CORVENA_WEATHER_API", "{publisher}weather");
+    environment.insert("CORVENA_PROBE", "");
+    const Settings settings = Settings::from(environment);
+    EXPECT_EQ(settings.publisher, "https://host.test/");
+    EXPECT_EQ(settings.mapService, "http://127.0.0.1:8/m/");
+    EXPECT_EQ(settings.weatherApi, "https://host.test/weather/");
+    EXPECT_EQ(settings.probe, "host.test:443");
+
+    environment.insert("CORVENA_PUBLISHER", "http://[::1]:81/");
+    EXPECT_EQ(Settings::from(environment).probe, "[::1]:81");
+    environment.insert("CORVENA_PROBE", "elsewhere.test");
+    EXPECT_EQ(Settings::from(environment).probe, "elsewhere.test");
+}
+
+} // namespace
+} // namespace corvena

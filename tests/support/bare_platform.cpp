@@ -1,0 +1,34 @@
+#include "support/bare_platform.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace corvena {
+
+BarePlatform::BarePlatform(QSize pixels, Time time)
+    : platform(
+          {.dataDir = dataDir.path(),
+           .pixels = pixels,
+           .location = LocationEvent{.latitude = 35, .longitude = -20},
+           .connection = Connection::Wifi,
+           .time = time,
+           .driven = true},
+          {.content = {320, 480}, .imageSuffixes = {{"@4x", 3}, {"@2x", 1.5}}, .defaultFont = "GOTHIC.TTF"}),
+      pilot(platform, time), visit(platform, platform.display.sceneLayer()) {
+    platform.themes.load("theme_3");
+    platform.themes.load("theme_6");
+    pilot.settle();
+}
+
+QColor BarePlatform::colorAt(QPointF point) {
+    return pilot.shot().pixelColor(platform.display.toWindow(point).toPoint());
+}
+
+void BarePlatform::paint(const File& file, const QColor& color) const {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer png;
+    ASSERT_TRUE(image.save(&png, "PNG") && platform.files.write(file, png.data()));
+}
+
+} // namespace corvena

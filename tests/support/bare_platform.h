@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drive/pilot.h"
+#include "platform/visit.h"
+#include "support/printers.h"
+#include "support/sightings.h"
+
+#include <QTemporaryDir>
+
+namespace corvena {
+
+/// The platform without the app, on virtual time: 320 x 480 units and one visit to draw in.
+class BarePlatform : public testing::Test {
+protected:
+    explicit BarePlatform(QSize pixels = {640, 960}, Time time = Time::Virtual);
+
+    [[nodiscard]] QStringList texts() const { return namesOf(pilot.screen().texts); }
+    [[nodiscard]] QColor colorAt(QPointF point);
+    /// Writes a picture of one colour.
+    void paint(const File& file, const QColor& color) const;
+
+    QTemporaryDir dataDir;
+    Platform platform;
+    Pilot pilot;
+    Visit visit;
+    Toolkit& controls = visit.controls();
+    const Item& layer = visit.layer();
+    /// For handlers to note what happened, in order.
+    QStringList log;
+
+    [[nodiscard]] Action logs(const QString& entry) {
+        return [this, entry] { log.append(entry); };
+    }
+    [[nodiscard]] QStringList takeLog() { return std::exchange(log, {}); }
+};
+
+} // namespace corvena
