@@ -29,6 +29,7 @@
 #include "shell/splash.h"
 #include "web/live_pages.h"
 #include "web/older/older_pages.h"
+#include "web/older/video_page.h"
 
 namespace corvena {
 
@@ -76,6 +77,7 @@ void addScenes(App& app, Sync& sync) {
         {scene::articleTitles, sceneOf<LegacyPage<ArticleTitles>>(app)},
         {scene::eventsPage, sceneOf<LegacyPage<EventsPage>>(app)},
         {scene::sceneTemplate, sceneOf<SceneTemplate>(app)},
+        {scene::video, sceneOf<VideoPage>(app)},
     };
     for (const auto& [name, factory] : table)
         app.platform.scenes.add(name, factory);

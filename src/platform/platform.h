@@ -10,6 +10,7 @@
 #include "platform/launcher.h"
 #include "platform/location.h"
 #include "platform/native/audio.h"
+#include "platform/native/video_player.h"
 #include "platform/native/web_view.h"
 #include "platform/scene_manager.h"
 
@@ -56,6 +57,7 @@ public:
     Alerts alerts;
     WebViews webViews;
     Audio audio;
+    Videos videos;
     SceneManager scenes;
 };
 

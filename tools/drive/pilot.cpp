@@ -1,5 +1,7 @@
 #include "drive/pilot.h"
 
+#include "drive/screenshot.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -90,11 +92,15 @@ void Pilot::awaitAnswers() {
     // Qt opens six connections to a server; when that many are held, nothing else gets through either.
     constexpr int connectionsPerServer = 6;
     const QDeadlineTimer patience(Http::silenceLimit);
-    while (std::min(platform_.http.inFlight(), connectionsPerServer) + platform_.webViews.loading() >
-           held_()) {
+    const auto underWay = [&] {
+        return std::min(platform_.http.inFlight(), connectionsPerServer) + platform_.webViews.loading() +
+               (platform_.videos.newest().isLoading() ? 1 : 0);
+    };
+    while (underWay() > held_()) {
         if (patience.hasExpired()) {
             platform_.http.abortAll();
             platform_.webViews.stopLoading();
+            platform_.videos.newest().stopLoading();
         }
         handleNextEvents();
     }
@@ -175,18 +181,7 @@ void Pilot::sendKey(int key, const QString& text) {
 }
 
 QImage Pilot::shot() {
-    QImage picture = platform_.display.grab();
-    if (!platform_.webViews.showsPage())
-        return picture;
-    // The web engine paints in its own time, and only while frames are being taken from it.
-    constexpr Millis stillness = 500ms;
-    const QDeadlineTimer patience(5s);
-    for (QDeadlineTimer still(stillness); !still.hasExpired() && !patience.hasExpired();) {
-        QTest::qWait(20);
-        if (const QImage before = std::exchange(picture, platform_.display.grab()); before != picture)
-            still.setRemainingTime(stillness);
-    }
-    return picture;
+    return takeScreenshot(platform_);
 }
 
 QPoint Pilot::toWindow(QPointF point) const {

@@ -13,7 +13,8 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
     const bool isHarmless =
         type == QtInfoMsg || message.endsWith(u"You should not use it as a QML type.") ||
         message.startsWith(u"No suitable graphics backend found") || // It then draws in software.
-        message.startsWith(u"PulseAudioService:");                   // The machine has no sound server.
+        message.endsWith(u"Using CPU conversion.") ||
+        message.startsWith(u"PulseAudioService:"); // The machine has no sound server.
     if (!isHarmless)
         nextHandler.load()(type, context, message);
 }

@@ -2,8 +2,8 @@
 
 namespace corvena {
 
-/// While it exists, drops the remarks that the web engine and the sound system make about themselves as they
-/// start. Most have no logging category by which they could be switched off. It must not be nested.
+/// While it exists, drops the remarks that the web engine and the media libraries make about themselves as
+/// they start. Most have no logging category by which they could be switched off. It must not be nested.
 class QuietStart {
 public:
     QuietStart();
