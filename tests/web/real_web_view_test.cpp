@@ -54,9 +54,10 @@ TEST_F(RealWebView, PagesShareCookiesUntilOneOfThemDeletesThem) {
 }
 
 TEST_F(RealWebView, ShowsAPageInContentUnitsAndFollowsOnlyItsWebLinks) {
-    servePage("/first", R"(<body style="margin: 0"><script>console.error("noise"); alert("noise")</script>
-        <a href="about:blank" style="display: block; height: 100px; background: red"></a>
-        <a href="/second" target="_blank" style="display: block; height: 100px; background: lime"></a>)");
+    servePage("/first", R"html(<body style="margin: 0"><script>console.error("noise"); alert("noise")</script>
+        <a onclick="location = URL.createObjectURL(new Blob([1]))"
+           style="display: block; height: 100px; background: red"></a>
+        <a href="/second" target="_blank" style="display: block; height: 100px; background: lime"></a>)html");
     servePage("/second",
               R"(<div style="position: fixed; inset: 0 0 auto; height: 200px; background: blue">)");
     arriveAt(scene::settings);
