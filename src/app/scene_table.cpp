@@ -56,6 +56,7 @@ void addScenes(App& app, Sync& sync) {
         {scene::placesList, sceneOf<PlacesList>(app)},
         {scene::olderPlacesList, sceneOf<OlderPlacesList>(app)},
         {scene::olderBeachList, sceneOf<OlderBeachList>(app)},
+
         {scene::directionsPage, sceneOf<WebPage>(app, directionsPage)},
         {scene::businessSitePage, sceneOf<WebPage>(app, businessSitePage)},
         {scene::webAdvertPage, sceneOf<WebPage>(app, webAdvertPage)},
@@ -65,6 +66,7 @@ void addScenes(App& app, Sync& sync) {
         {scene::socialProfilePage, sceneOf<WebPage>(app, socialProfilePage)},
         {scene::olderBusinessSitePage, sceneOf<OlderWebPage>(app, olderBusinessSitePage)},
         {scene::mapImagePage, sceneOf<OlderWebPage>(app, mapImagePage)},
+        {scene::video, sceneOf<VideoPage>(app)},
 
         {scene::olderDestinationChooser, sceneOf<OlderDestinationChooser>(app, GradientSwing())},
         {scene::olderLanguageChooser, sceneOf<OlderLanguageChooser>(app, OlderLanguageChooser::Mode())},
@@ -77,7 +79,6 @@ void addScenes(App& app, Sync& sync) {
         {scene::articleTitles, sceneOf<LegacyPage<ArticleTitles>>(app)},
         {scene::eventsPage, sceneOf<LegacyPage<EventsPage>>(app)},
         {scene::sceneTemplate, sceneOf<SceneTemplate>(app)},
-        {scene::video, sceneOf<VideoPage>(app)},
     };
     for (const auto& [name, factory] : table)
         app.platform.scenes.add(name, factory);
