@@ -1,5 +1,7 @@
 #include "support/bare_platform.h"
 
+#include <QImage>
+
 namespace corvena {
 namespace {
 
@@ -34,6 +36,17 @@ TEST_F(Drawing, BrokenPictureGivesWayToItsFallback) {
     }
     controls.image("photo", {file, {0, 0, 50, 50}});
     EXPECT_THAT(pilot.screen().images, IsEmpty());
+}
+
+TEST_F(Drawing, RoundCornersCutOnlyTheCorners) {
+    QImage quarters(2, 2, QImage::Format_RGB32);
+    quarters.fill(Qt::red);
+    quarters.setPixelColor(1, 1, Qt::blue);
+    ASSERT_TRUE(quarters.scaled(64, 64).save(platform.files.path(File::document("a@2x.png"))));
+    addImage(layer, {.file = File::document("a.png"), .rect = {0, 0, 200, 200}, .radius = 20});
+    EXPECT_EQ(colorAt({1, 1}), Qt::black);
+    EXPECT_EQ(colorAt({75, 75}), Qt::red);
+    EXPECT_EQ(colorAt({125, 125}), Qt::blue);
 }
 
 struct Screen {

@@ -27,6 +27,8 @@ QImage decode(const QString& path, QSize wanted) {
         size.width() > 2 * wanted.width() && size.height() > 2 * wanted.height())
         reader.setScaledSize(wanted);
     QImage image = reader.read();
+    image.setDevicePixelRatio(
+        1); // Qt reads a ratio from "@2x" in the name, and would paint that much smaller.
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }
