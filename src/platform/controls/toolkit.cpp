@@ -47,11 +47,14 @@ Item Toolkit::toggleSwitch(const ToggleSpec& spec) {
 }
 
 Item Toolkit::choice(const QString& kind, const ToggleSpec& spec) {
-    const Style style = themes_[spec.theme].styles.value(kind);
+    constexpr int tickFrame = 15;
+    const Theme& theme = themes_[spec.theme];
+    const Style style = theme.styles.value(kind);
     const bool isRadio = kind == u"radioButton";
     Item toggle = spawn(parentOr(spec.parent), "Choice", spec.rect,
                         {{"round", isRadio},
                          {"group", spec.group},
+                         {"tick", iconFor(layer_, theme, tickFrame)},
                          {"caption", withLineBreaks(spec.caption)},
                          {"font", fontFor(layer_, style.font, spec.fontSize.value_or(style.fontSize))},
                          {"align", static_cast<int>(spec.align)},

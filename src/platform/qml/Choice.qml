@@ -10,6 +10,7 @@ Item {
     property alias caption: words.text
     property alias font: words.font
     property alias align: words.align
+    property alias tick: tick.icon
     property color fill
     property color ink
     property color accent
@@ -28,6 +29,15 @@ Item {
         fill: choice.checked ? choice.accent : choice.fill
         outline: choice.ink
         outlineWidth: 1.8
+
+        Icon {
+            id: tick
+
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: choice.checked && !choice.round
+            ink: "white"
+        }
     }
     Caption {
         id: words

@@ -38,6 +38,14 @@ Item {
         }
     }
     Loader {
+        anchors.fill: parent
+        active: touch.containsPress
+        sourceComponent: Box {
+            fill: face.wash
+            radius: face.radius
+        }
+    }
+    Loader {
         x: face.caption === "" ? (face.padLeft + face.width - face.padRight - width) / 2 : face.padLeft
         y: (face.padTop + face.height - face.padBottom - height) / 2
         width: face.iconSize
@@ -60,14 +68,6 @@ Item {
         Binding on height {
             when: words.shrinks
             value: face.height - face.padTop - face.padBottom
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: touch.containsPress
-        sourceComponent: Box {
-            fill: face.wash
-            radius: face.radius
         }
     }
     TouchArea {

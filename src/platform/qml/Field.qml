@@ -5,6 +5,7 @@ T.TextField {
     id: field
 
     verticalAlignment: TextInput.AlignVCenter
+    topPadding: font.pixelSize * 0.15 // The text font sets its letters high in the line.
     inputMethodHints: Qt.ImhNoPredictiveText
     selectByMouse: true
     selectionColor: color
