@@ -106,6 +106,11 @@ TEST_F(Programs, DriverAnswersEveryCommandWithTheStateAfterIt) {
     EXPECT_EQ(listed(ask("wait 0"), "events"), "[]");
     EXPECT_EQ(ask("open settings")["scene"], scene::settings);
     ask("until screen_logo", false);
+
+    for (const char* command : {"open searchMenu", "wait 3000", "tap searchField"})
+        ask(command);
+    EXPECT_THAT(listed(ask("type café  sol"), "texts"), Has("café  sol"));
+    ask("submit");
     EXPECT_EQ(finish(), 0);
     EXPECT_EQ(child.readAllStandardError(), "");
 }
