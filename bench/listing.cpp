@@ -1,0 +1,117 @@
+#include "core/photo_cache.h"
+#include "core/scene_names.h"
+#include "figures.h"
+#include "publisher/pictures/pictures.h"
+#include "rig.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace corvena::bench {
+namespace {
+
+constexpr int few = 50;
+constexpr int many = 5000;
+
+/// Makes every listing hold `count` businesses, all with their thumbnail in the cache.
+void stock(Rig& rig, int count) {
+    QBuffer thumbnail;
+    publisher::pictures::photo("cafe", 1, 240).save(&thumbnail, "JPEG", 85);
+    QJsonArray records;
+    for (int id = 101; id < 101 + count; ++id) {
+        records.append(QJsonArray{id, QString("Café número %1").arg(id), "corvena", id % 5 == 0 ? 1 : 0,
+                                  35.031 + (id - 101) * 37 % count * 1e-4, -19.962, 9, 0});
+        QFile file(rig.dataDir.filePath(QString("documents/%1_1_L.jpg").arg(id)));
+        file.open(QIODevice::WriteOnly);
+        file.write(thumbnail.data());
+    }
+    rig.publisher.answer("3Adload_anuncios", QJsonDocument(records).toJson(QJsonDocument::Compact));
+}
+
+/// The time of each frame while the list glides: its step of the flick, its new rows and its drawing.
+std::vector<double> flickFrames(int count) {
+    Rig rig;
+    stock(rig, count);
+    const auto driver = rig.launch(scene::businessListing, Time::Virtual);
+    driver->application.app.mydata.pixKeep = true;
+    driver->wait(5000ms);
+    QObject& window = driver->application.platform.display.window();
+    std::vector<double> frames;
+    for (int flick = 0; flick < 40; ++flick) {
+        const bool down = flick % 4 < 2;
+        driver->flick({160, down ? 480.0 : 120.0}, {160, down ? 120.0 : 480.0});
+        for (int frame = 0; frame < 30; ++frame)
+            frames.push_back(millisecondsOf([&] {
+                driver->wait(16ms);
+                QEvent update(QEvent::UpdateRequest);
+                window.event(&update);
+            }));
+    }
+    return frames;
+}
+
+struct Walk {
+    double longestHold = 0;
+    int framesOnTheWay = 0;
+    int framesAtRest = 0;
+};
+
+/// From the main menu to a business page, on the wall clock.
+Walk walkToABusiness(int count) {
+    Rig rig;
+    stock(rig, count);
+    const auto driver = rig.launch(scene::mainMenu, Time::Real);
+    driver->wait(2500ms);
+
+    Walk walk;
+    QTimer heartbeat;
+    QElapsedTimer sinceBeat;
+    heartbeat.callOnTimeout([&] {
+        walk.longestHold = std::max(walk.longestHold, static_cast<double>(sinceBeat.nsecsElapsed()) / 1e6);
+        sinceBeat.start();
+    });
+    int frames = 0;
+    QObject::connect(&dynamic_cast<QQuickWindow&>(driver->application.platform.display.window()),
+                     &QQuickWindow::frameSwapped, &heartbeat, [&] { ++frames; });
+    sinceBeat.start();
+    heartbeat.start(1ms);
+
+    driver->tapText("Bars");
+    driver->until(scene::businessListing);
+    driver->wait(5000ms);
+    driver->tapAt({160, 130});
+    driver->until(scene::businessDetail);
+    driver->wait(5000ms);
+    heartbeat.stop();
+
+    walk.framesOnTheWay = std::exchange(frames, 0);
+    driver->wait(3000ms);
+    walk.framesAtRest = frames;
+    return walk;
+}
+
+} // namespace
+
+Figures measureListing() {
+    const std::vector<double> fewFrames = flickFrames(few);
+    const std::vector<double> manyFrames = flickFrames(many);
+    const double usual = quantile(manyFrames, 0.5);
+    const double slow = quantile(manyFrames, 0.99);
+    const Walk shortWalk = walkToABusiness(few);
+    const Walk longWalk = walkToABusiness(many);
+    return {{"a frame while flicking 5,000 businesses", "ms", usual, quantile(fewFrames, 0.5),
+             "50 businesses", "at most 1.2 times", usual <= 1.2 * quantile(fewFrames, 0.5)},
+            {"the 99th percentile of those frames", "ms", slow, quantile(fewFrames, 0.99), "50 businesses",
+             "within 16 ms", slow <= 16},
+            {"longest hold on the way to one of 5,000", "ms", longWalk.longestHold, shortWalk.longestHold,
+             "50 businesses", "within 50 ms", longWalk.longestHold <= 50},
+            {"frames in 3 s where nothing moves", "frames", static_cast<double>(longWalk.framesAtRest),
+             static_cast<double>(longWalk.framesOnTheWay), "the way there", "none",
+             longWalk.framesAtRest == 0}};
+}
+
+} // namespace corvena::bench
