@@ -72,7 +72,7 @@ void ArticleTitles::addSummaryBox() {
                                  .rect = layout.across(top),
                                  .fill = highlightColor,
                                  .ink = lightText,
-                                 .padding = QMarginsF(10, 3, 10, 3),
+                                 .padding = QMarginsF(10, 1, 10, 7),
                                  .fontSize = 32,
                                  .align = Align::Left,
                                  .fadeIn = 2000ms,

@@ -35,9 +35,9 @@ QRectF DiagnosticModule::headingRect() const {
 }
 
 QRectF DiagnosticModule::versionRect() const {
-    // So near the edge, the label has to shrink to what is left of the screen below its centre.
+    // So near the edge, the label shrinks to one line, and to what is left of the screen below its centre.
     const qreal centre = mydata._H / 1.015;
-    const qreal reach = layout.screen.bottom() - centre;
+    const qreal reach = std::min(layout.screen.bottom() - centre, 16.0);
     return layout.centred(centre - reach, mydata._W - 16, 2 * reach);
 }
 

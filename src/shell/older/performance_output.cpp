@@ -9,7 +9,7 @@ namespace corvena {
 namespace {
 
 constexpr size_t samplesKept = 30;
-constexpr QSizeF boxSize(150, 36);
+constexpr QSizeF boxSize(150, 40);
 
 QRectF bottomCentre(const QRectF& screen) {
     return {QPointF(screen.center().x() - boxSize.width() / 2, screen.bottom() - boxSize.height()), boxSize};
