@@ -73,6 +73,18 @@ TEST_F(RealWebView, ShowsAPageInContentUnitsAndFollowsOnlyItsWebLinks) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return colourAt({160, 265}) == qRgb(0, 0, 255); }, 20'000));
 }
 
+TEST_F(RealWebView, ADragScrollsThePageAndFollowsNoLink) {
+    servePage("/long", R"(<a href="/other" style="display: block; height: 600px; background: red"></a>
+        <div style="height: 2000px; background: blue">)");
+    arriveAt(scene::settings);
+    openLink(publisher.root() + "long");
+    ASSERT_EQ(colourAt({160, 450}), qRgb(255, 0, 0));
+
+    app->drag({160, 450}, {160, 150});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colourAt({160, 450}) == qRgb(0, 0, 255); }, 20'000));
+    EXPECT_EQ(publisher.count("/other"), 0);
+}
+
 TEST_F(RealWebView, LoadsNothingButWebAddresses) {
     arriveAt(scene::settings);
     for (const QString address : {"file:///etc/hostname", "data:text/html,hello", "http://", ""}) {

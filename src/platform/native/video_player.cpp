@@ -6,7 +6,8 @@
 namespace corvena {
 
 void VideoPlayer::seekTo(Millis position) const {
-    set("position", static_cast<qint64>(position.count()));
+    if (QQuickItem* item = native())
+        QMetaObject::invokeMethod(item, "seekTo", Q_ARG(QVariant, static_cast<qint64>(position.count())));
 }
 
 VideoPlayer Videos::add(const Item& parent, const VideoSpec& spec) {

@@ -6,7 +6,7 @@ Item {
 
     property rect visiblePart
     property alias source: player.source
-    property alias position: player.position
+    readonly property alias position: player.position
     readonly property alias sink: picture.videoSink
     readonly property bool playing: player.playbackState === MediaPlayer.PlayingState
     property bool busy: true
@@ -27,6 +27,13 @@ Item {
             player.play()
         else
             player.pause()
+    }
+
+    function seekTo(millis) {
+        // At its end the player has stopped, and would show no picture of the new position.
+        if (player.mediaStatus === MediaPlayer.EndOfMedia)
+            pause()
+        player.position = millis
     }
 
     function finishLoading() {

@@ -28,6 +28,11 @@ WebEngineView {
     zoomFactor: density
     settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
 
+    Component.onCompleted: userScripts.collection = [{
+        sourceUrl: Qt.resolvedUrl("phone_manners.js"),
+        injectionPoint: WebEngineScript.DocumentCreation,
+        worldId: WebEngineScript.ApplicationWorld
+    }]
     onLoadingChanged: load => busy = load.status === WebEngineView.LoadStartedStatus
     onRenderProcessTerminated: busy = false
     onNavigationRequested: request => {
