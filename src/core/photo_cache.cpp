@@ -19,8 +19,9 @@ QString photoName(int number, QChar size) {
 
 } // namespace
 
-File placeholder() {
-    return File::document("qmark.png");
+File placeholder(const App& app) {
+    const File copy = File::document(placeholderCopy);
+    return app.fuse1.fileExists(copy) ? copy : File::resource(placeholderSource);
 }
 
 RemotePicture businessPhoto(const App& app, const QString& id, int number, QChar size) {

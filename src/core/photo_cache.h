@@ -18,8 +18,12 @@ namespace photo_cache {
 
 inline constexpr auto beachFolder = "beaches";
 
-/// What a row shows while its picture is missing.
-[[nodiscard]] File placeholder();
+/// Each launch copies this resource to `placeholderCopy`.
+inline constexpr auto placeholderSource = "qmark.png.txt";
+inline constexpr auto placeholderCopy = "qmark.png";
+
+/// What a row shows while its picture is missing: the copy, or its source where no copy could be written.
+[[nodiscard]] File placeholder(const App& app);
 
 /// `size` is a letter: L for a list, M and H for a page.
 [[nodiscard]] RemotePicture businessPhoto(const App& app, const QString& id, int number, QChar size);

@@ -11,10 +11,11 @@ void PictureList::loadThumbnails(ListLoader& loader, std::function<void(int)> on
 }
 
 void PictureList::createListData() {
+    const File placeholder = photo_cache::placeholder(app);
     rows_.clear();
     for (const auto& [caption, thumbnail] : entries_) {
         const bool stored = std::ssize(rows_) < cursor_ && app.fuse1.fileExists(thumbnail.picture.file);
-        rows_.push_back({caption, stored ? thumbnail.picture.file : photo_cache::placeholder()});
+        rows_.push_back({caption, stored ? thumbnail.picture.file : placeholder});
     }
 }
 
@@ -22,7 +23,7 @@ void PictureList::createMenu(ListSpec spec) {
     spec.rect.setHeight(std::min(spec.rect.height(), rowHeight * count() + 2));
     spec.rows = rows_;
     spec.rowHeight = rowHeight;
-    spec.fallbackImage = photo_cache::placeholder();
+    spec.fallbackImage = photo_cache::placeholder(app);
     list_ = controls.list(std::move(spec));
 }
 

@@ -60,7 +60,7 @@ void PlaceList::onRowRender(const Item& canvas, const Row& row) const {
     const qreal width = canvas.rect().width() - left - 8 -
                         (place.promoted && spec_.showsBadges ? addPromotionBadge(canvas) : 0);
 
-    addImage(canvas, {spec_.thumbnail(app, place.id).file, picture, photo_cache::placeholder(), 8});
+    addImage(canvas, {spec_.thumbnail(app, place.id).file, picture, photo_cache::placeholder(app), 8});
     addText(canvas, {place.name, {left, 13, width, 47}, MyData::font1B, 18, Qt::white, Align::Left});
     addText(canvas, {spec_.distanceLine(row.kilometres),
                      {left, 61, width, 24},

@@ -14,7 +14,8 @@ Splash::Splash(App& app) : app_(app), catalogue_(app.platform.files), lastingTim
     app.initDeviceFamily();
     mydata.iPhone4 = mydata._W * 3 == mydata._H * 2 && mydata.device == u"apple";
     setShapeFlags(mydata);
-    app.fuse1.copyFile2("qmark.png.txt", true, photo_cache::placeholder(), true);
+    app.fuse1.copyFile2(photo_cache::placeholderSource, true, File::document(photo_cache::placeholderCopy),
+                        true);
     mydata.msg2 = MyData::noInternet.es;
 }
 

@@ -14,7 +14,7 @@ bool isAdvertImageName(const QString& name) {
     static const QStringList extensions{"png", "jpg", "jpeg", "gif", "webp"};
     return isPlainFileName(name) && name.contains(u'.') &&
            extensions.contains(name.section(u'.', -1).toLower()) &&
-           name.toLower() != photo_cache::placeholder().name;
+           name.toLower() != photo_cache::placeholderCopy;
 }
 
 Millis stayOf(std::optional<double> seconds) {
