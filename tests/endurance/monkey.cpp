@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QWindow>
 
+#include <cmath>
+
 namespace corvena {
 namespace {
 
@@ -31,7 +33,8 @@ void Monkey::step() {
         {36, &Monkey::tapSomething},
         {4, &Monkey::tapAnywhere},
         {2, &Monkey::holdAndLetGo},
-        {8, &Monkey::slide},
+        {7, &Monkey::slide},
+        {6, &Monkey::browse},
         {typing ? 20. : 0., &Monkey::type},
         {platform().scenes.isSettled() ? 36. : 150., &Monkey::wait},
         {2, &Monkey::resume},
@@ -116,6 +119,18 @@ void Monkey::slide() {
     (*driver_.*(glides ? &Pilot::flick : &Pilot::drag))(from, to);
 }
 
+void Monkey::browse() {
+    const QRectF screen = platform().display.metrics().screen;
+    const QPointF from(screen.right() - 30, screen.bottom() - 90);
+    const bool sideways = !dice_.oneIn(3);
+    const Millis look(dice_.oneIn(3) ? dice_.below(15000) : 1500);
+    note(QString("look for %1 ms, then flick %2").arg(look.count()).arg(sideways ? "left" : "up"));
+    driver_->wait(look);
+    driver_->flick(from, from - (sideways ? QPointF(250, 0) : QPointF(0, 250)));
+    driver_->wait(1500ms);
+    tapSomething();
+}
+
 void Monkey::type() {
     const QStringList words{"a", "e", "bar", "hotel", nastyText(dice_).left(60)};
     const QString text = dice_.pick(words);
@@ -190,7 +205,8 @@ void Monkey::launch() {
 Sighting Monkey::chooseTarget() {
     const ScreenContent screen = driver_->screen();
     std::vector<Sighting> targets = screen.controls;
-    targets.insert(targets.end(), screen.texts.begin(), screen.texts.end());
+    for (const auto* more : {&screen.texts, &screen.images})
+        targets.insert(targets.end(), more->begin(), more->end());
     if (platform().alerts.inFront() && !dice_.oneIn(8))
         std::erase_if(targets, [](const Sighting& target) { return !target.inAlert; });
     if (targets.empty())
@@ -199,8 +215,8 @@ Sighting Monkey::chooseTarget() {
     const auto timesChosen = [this](const Sighting& target) -> int& {
         return timesChosen_[scene() + target.what.left(20)];
     };
-    const Sighting& chosen =
-        dice_.pickWeighted(targets, [&](const Sighting& target) { return 1.0 / (1 + timesChosen(target)); });
+    const Sighting& chosen = dice_.pickWeighted(
+        targets, [&](const Sighting& target) { return std::pow(1 + timesChosen(target), -2); });
     ++timesChosen(chosen);
     return chosen;
 }

@@ -27,6 +27,7 @@ private:
     void tapAnywhere();
     void holdAndLetGo();
     void slide();
+    void browse();
     void type();
     void wait();
     void resume();
