@@ -56,7 +56,7 @@ TEST_F(RealClock, IdleScreenDrawsNoFrames) {
         }
     } counter;
     platform.display.window().installEventFilter(&counter);
-    const Item list = controls.list({.rect = {0, 0, 320, 300}, .rows = {{"one"}, {"two"}}, .fadeIn = 40ms});
+    const List list = controls.list({.rect = {0, 0, 320, 300}, .rows = {{"one"}, {"two"}}, .fadeIn = 40ms});
     const Timer perFrame = visit.everyFrame(logs("frame"));
     ASSERT_TRUE(pilot.waitUntil([&] { return log.size() > 2 && list.get("opacity") == 1; }, 20s));
     perFrame.cancel();
