@@ -25,6 +25,18 @@ struct PositionText {
     bool operator==(const PositionText&) const = default;
 };
 
+/// The look that the template scene offers to scenes made from it.
+struct TemplatePalette {
+    bool showAnswerType = true;
+    QColor color1{28, 151, 155}, color2{0, 33, 73}, color3{206, 220, 225};
+    QColor bColor{17, 110, 114}, bColor2{24, 96, 180}, bColor3{125, 144, 155};
+    QColor bColorG{17, 120, 70}, bColorR{200, 52, 40};
+    QColor tColor{255, 255, 255}, tColor2{230, 230, 255}, tColor3{26, 26, 51};
+    qreal fx1 = 1;
+    qreal iconSize1 = 28;
+    std::chrono::milliseconds blockTimer{1000};
+};
+
 /// The state that the scenes share for one run. Nothing of it is stored, and nothing is cleared on a scene
 /// change: a scene writes what the next one reads, and a field keeps its value until it is overwritten.
 struct MyData {
@@ -144,18 +156,8 @@ struct MyData {
     std::optional<int> searchLineX;
 
     // The legacy scenes.
-    QString choice1e;            ///< The title of the chosen edition.
-    QString choiceTID, choice1t; ///< The id and title of the chosen article.
-    struct TemplatePalette {
-        bool showAnswerType = true;
-        QColor color1{28, 151, 155}, color2{0, 33, 73}, color3{206, 220, 225};
-        QColor bColor{17, 110, 114}, bColor2{24, 96, 180}, bColor3{125, 144, 155};
-        QColor bColorG{17, 120, 70}, bColorR{200, 52, 40};
-        QColor tColor{255, 255, 255}, tColor2{230, 230, 255}, tColor3{26, 26, 51};
-        qreal fx1 = 1;
-        qreal iconSize1 = 28;
-        std::chrono::milliseconds blockTimer{1000};
-    };
+    QString choice1e;                               ///< The title of the chosen edition.
+    QString choiceTID, choice1t;                    ///< The id and title of the chosen article.
     std::optional<TemplatePalette> templatePalette; ///< Set once the template scene has been loaded.
 };
 
