@@ -40,6 +40,7 @@ void BusinessList::start(const QString& address, Action buildList) {
          .onConnected =
              [this](Connection kind) {
                  logEvent("menu3", {{"network", kind == Connection::Mobile ? "mobile" : "wifi"}});
+                 visit.after(3000ms, [this] { listenForResume(); });
              },
          .onAnswer = [this, buildList =
                                 std::move(buildList)](const QByteArray& body) { receive(body, buildList); }});
@@ -48,7 +49,6 @@ void BusinessList::start(const QString& address, Action buildList) {
         leaveFor(mydata.lastPage);
     });
     titleBar.addHome([this] { leaveFor(scene::mainMenu); });
-    visit.after(3000ms, [this] { listenForResume(); });
 }
 
 void BusinessList::createNearMeRow(bool ignoresLocation) {

@@ -22,7 +22,7 @@ BeachDetail::BeachDetail(App& app, Visit& visit)
 void BeachDetail::didShow() {
     visit.after(1200ms, [this] { progress_ = addPhotoProgress(*this, layout.body.top() + 30); });
     titleBar.keepInFront(3000ms);
-    visit.after(4000ms, [this] { logEvent("beaches detail = " + id_); });
+    logStay({"beaches detail = " + id_});
 }
 
 void BeachDetail::requestPhotoCount() {

@@ -31,7 +31,9 @@ void PlacesList::create(App& app, const Item& view) {
 void PlacesList::didShow() {
     visit.after(650ms, [this] { createNearMeButton(*this, {.ignoresLocation = true}); });
     visit.after(700ms, [this] {
-        titleBar_.setTitle({.text = mapsTitle(app, mydata.langID), .isLong = true, .widthShare = 0.74});
+        TitleSpec title{.text = mapsTitle(app, mydata.langID), .widthShare = 0.74};
+        title.isLong = titleBar_.wraps(title);
+        titleBar_.setTitle(title);
     });
     visit.after(800ms,
                 [this] { titleBar_.addHome(opens(scene::mainMenu, Effect::FromTop), "optionsButton"); });

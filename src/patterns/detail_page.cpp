@@ -7,6 +7,10 @@ void DetailPage::checkConnection() {
         app.fuse1.createAlertBox2();
 }
 
+void DetailPage::logStay(const AnalyticsEvent& event) {
+    whileShown_.after(4000ms, [this, event] { logEvent(event.name, event.params); });
+}
+
 void DetailPage::leaveByBack(const QString& name) {
     mydata.lkLocal = true;
     mydata.pixKeep = true;

@@ -22,8 +22,14 @@ public:
     /// Opens the route from the last fix; the directions page comes back to `thisScene`.
     void openDirections(const PositionText& destination, const QString& thisScene);
 
+    /// Logs the event 4000 ms from now if the page is still on screen then, even while it is leaving.
+    void logStay(const AnalyticsEvent& event);
+
     TitleBar titleBar{*this};
     AlertOnce networkError{[this] { app.fuse1.createAlertBox3(); }};
+
+private:
+    Timers whileShown_{app.platform.clock};
 };
 
 /// The row of three buttons under a slide show or a video. They act on press.

@@ -22,9 +22,11 @@ void TitleBar::addButton(const QString& name, Side side, int icon, Action onPres
 
 void TitleBar::setTitle(const TitleSpec& title) {
     TextSpec text = textSpec(title);
-    if (title.isLong && wraps(title)) {
+    if (title.isLong) {
+        // The last line stays level with the buttons, whether or not there is one above it.
         text.rect.moveTop(layout.buttonTop - 3);
-        text.rect.setHeight(51);
+        text.rect.setHeight(46);
+        text.atBottom = true;
     } else {
         text.rect.setHeight(std::max(28.0, std::ceil(title.size * 1.25)));
         text.rect.moveTop(layout.buttonTop + 31 - text.rect.height() / 2);
@@ -36,7 +38,9 @@ void TitleBar::setTitle(const TitleSpec& title) {
 void TitleBar::setNameTitle(const QString& name, qreal limitOnWideScreen) {
     const bool overLimit =
         mydata.screenW ? static_cast<qreal>(byteLength(name)) > limitOnWideScreen : exceedsLine(name, 12);
-    setTitle({.text = name, .size = MyData::fontSize1 - (overLimit ? 4 : 0), .isLong = true});
+    setTitle({.text = name,
+              .size = MyData::fontSize1 - (overLimit ? 4 : 0),
+              .isLong = overLimit || wraps({.text = name})});
 }
 
 bool TitleBar::exceedsLine(const QString& text, qreal byteWidth) const {

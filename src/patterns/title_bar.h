@@ -22,7 +22,7 @@ inline constexpr int stop = 110;
 struct TitleSpec {
     QString text;
     int size = MyData::fontSize1;
-    /// Lets a title that doesn't fit move up and take a second line; any other shrinks to fit one.
+    /// A long title starts higher, to leave room for a second line; any other shrinks to fit one.
     bool isLong = false;
     qreal widthShare = 0.7;
 };
@@ -50,13 +50,15 @@ public:
     /// Whether the text has more bytes than a title line holds, at about `byteWidth` units each.
     [[nodiscard]] bool exceedsLine(const QString& text, qreal byteWidth) const;
 
+    /// Whether it takes more than one line at its size.
+    [[nodiscard]] bool wraps(const TitleSpec& title) const;
+
     /// Whatever exists of the title and the buttons.
     void toFront() const;
     /// From `delay` on, brings them to the front whenever the app resumes or the device is turned.
     void keepInFront(Millis delay);
 
 private:
-    [[nodiscard]] bool wraps(const TitleSpec& title) const;
     [[nodiscard]] TextSpec textSpec(const TitleSpec& title) const;
 
     Item title_;

@@ -60,12 +60,16 @@ void Intro::addUpdateNoticeAndSwipes() {
                    .fontSize = 17,
                    .fadeIn = 1000ms});
 
-    onBackdropTouch({.onRelease = [this](const Touch& touch) {
+    onBackdropTouch(swipes());
+}
+
+TouchHandlers Intro::swipes() {
+    return {.onRelease = [this](const Touch& touch) {
         if (touch.travel().x() < -150)
             gotoScene(mydata.lastPage, Effect::FromRight);
         else if (touch.travel().x() > 150)
             gotoScene(scene::splash, Effect::FromLeft);
-    }});
+    }};
 }
 
 void Intro::createTexts() {
@@ -127,12 +131,14 @@ void Intro::watchSync() {
 }
 
 void Intro::showAlertBox(const QString& text) {
-    controls.confirm({.name = "alertBox1",
-                      .title = "  ",
-                      .text = text,
-                      .button = "Ok",
-                      .icon = icon::tick,
-                      .onButton = opens(scene::splash, Effect::FromRight)});
+    const Item box = controls.confirm({.name = "alertBox1",
+                                       .title = "  ",
+                                       .text = text,
+                                       .button = "Ok",
+                                       .icon = icon::tick,
+                                       .onButton = opens(scene::splash, Effect::FromRight)});
+    if (scene_.isUpdate)
+        box.onTouch(swipes());
 }
 
 int Intro::titleSize() const {

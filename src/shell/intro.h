@@ -31,6 +31,7 @@ public:
 private:
     void createTitle();
     void addUpdateNoticeAndSwipes();
+    [[nodiscard]] TouchHandlers swipes();
     void createTexts();
     void startSync();
     void watchSync();

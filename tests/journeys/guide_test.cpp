@@ -152,7 +152,7 @@ TEST_F(Guide, GalleryTurnsByItselfAndByItsButtons) {
     EXPECT_EQ(photoAfter(1000ms), "quilena_2_M.jpg");
     app->tap("leftButton");
     EXPECT_EQ(photoAfter(1000ms), "quilena_1_M.jpg");
-    EXPECT_EQ(photoAfter(3000ms), "quilena_15_M.jpg");
+    EXPECT_EQ(photoAfter(2000ms), "quilena_15_M.jpg") << "It wraps at once, not by way of every photo.";
     app->tap("rightButton");
     EXPECT_EQ(photoAfter(1000ms), "quilena_1_M.jpg");
 

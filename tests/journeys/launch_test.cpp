@@ -86,6 +86,14 @@ TEST_F(Launch, SwipingOutOfTheUpdateIntroSendsNoSyncRequest) {
     app->until(scene::splash);
     app->wait(5000ms);
     EXPECT_THAT(requested("dload"), IsEmpty());
+
+    // The swipes work over the no-internet box as well.
+    options.host.connection = Connection::None;
+    arriveAt(scene::updateIntro);
+    app->wait(300ms);
+    ASSERT_THAT(controls(), Contains("alertBox1"));
+    app->drag({50, 120}, {250, 120});
+    EXPECT_EQ(currentScene(), scene::splash);
 }
 
 TEST_F(Launch, SplashWaitsForAUsableVersionAnswer) {

@@ -24,7 +24,7 @@ void BusinessDetail::didShow() {
     visit.after(1100ms, [this] { requestRecords(); });
     visit.after(1200ms, [this] { buttons_.create4buttons(scrollView_.content(), buttonsTop()); });
     titleBar.keepInFront(1500ms);
-    visit.after(4000ms, [this] { logEvent("s11", {{"detail", mydata.choice3ID}}); });
+    logStay({"s11", {{"detail", mydata.choice3ID}}});
 }
 
 void BusinessDetail::createTitle() {

@@ -21,20 +21,16 @@ void showPromo(const PagePart& page, const PromotionRecord& promoData, const Ite
                              .fadeIn = 1000ms});
     }
     if (promoData.texto1) {
-        ControlSpec text{.name = "promoText1",
-                         .rect = {title.bottomLeft(), QSizeF(photos.width(), 0)},
-                         .parent = parent,
-                         .caption = *promoData.texto1,
-                         .fill = promoData.fondo1,
-                         .ink = promoData.texto1Color,
-                         .padding = QMarginsF(10, 6, 10, 6),
-                         .fontSize = promoData.texto1FS,
-                         .fadeIn = 1000ms};
-        // A text that would run over the code and the buttons below is shrunk instead.
-        if (page.controls.text(text).rect().bottom() > code.top()) {
-            text.rect.setBottom(code.top());
-            page.controls.text(text);
-        }
+        const Control text = page.controls.text({.name = "promoText1",
+                                                 .rect = {title.bottomLeft(), QSizeF(photos.width(), 0)},
+                                                 .parent = parent,
+                                                 .caption = *promoData.texto1,
+                                                 .fill = promoData.fondo1,
+                                                 .ink = promoData.texto1Color,
+                                                 .padding = QMarginsF(10, 6, 10, 6),
+                                                 .fontSize = promoData.texto1FS,
+                                                 .fadeIn = 1000ms});
+        text.fitAbove(code.top());
     }
     if (promoData.code.size() > 1)
         page.controls.label({.name = "promoCode",

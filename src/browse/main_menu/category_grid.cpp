@@ -29,12 +29,15 @@ void CategoryGrid::createItemWindow() {
     };
     const auto onDragEnd = [this] { dragRest_ = visit.after(600ms, [this] { dragOn_ = false; }); };
     dragOn_ = false;
-    window_ = controls.window({.name = "Win1",
-                               .rect = MenuLayout(layout).grid,
-                               .contentWidth = cell(static_cast<int>(entries_.size())).right() + margin,
-                               .onPress = handlers_.onDisturbed,
-                               .onDragStart = onDragStart,
-                               .onDragEnd = onDragEnd});
+    // Even a grid that fits follows the finger a little, so that a drag is never taken for a tap.
+    const QRectF area = MenuLayout(layout).grid;
+    window_ = controls.window(
+        {.name = "Win1",
+         .rect = area,
+         .contentWidth = std::max(cell(static_cast<int>(entries_.size())).right() + margin, area.width() + 1),
+         .onPress = handlers_.onDisturbed,
+         .onDragStart = onDragStart,
+         .onDragEnd = onDragEnd});
     visit.after(650ms, [this] { createItems(); });
 }
 

@@ -44,7 +44,8 @@ void List::setRows(Rows rows) const {
 }
 
 void Pager::turnTo(int page) const {
-    set("currentIndex", page - 1);
+    if (*this)
+        QMetaObject::invokeMethod(native(), "turnTo", Q_ARG(QVariant, page - 1));
 }
 
 } // namespace corvena

@@ -9,12 +9,14 @@ void Text::setText(const QString& text) const {
 }
 
 Text addText(const Item& parent, const TextSpec& spec) {
-    return Text(spawn(parent, "Caption", spec.rect,
-                      {{"text", spec.text},
-                       {"font", fontFor(parent, spec.font, spec.size)},
-                       {"color", spec.color},
-                       {"align", static_cast<int>(spec.align)},
-                       {"shrinks", spec.rect.height() > 0}}));
+    return Text(
+        spawn(parent, "Caption", spec.rect,
+              {{"text", spec.text},
+               {"font", fontFor(parent, spec.font, spec.size)},
+               {"color", spec.color},
+               {"align", static_cast<int>(spec.align)},
+               {"verticalAlignment", static_cast<int>(spec.atBottom ? Qt::AlignBottom : Qt::AlignVCenter)},
+               {"shrinks", spec.rect.height() > 0}}));
 }
 
 } // namespace corvena

@@ -19,6 +19,7 @@ struct TextSpec {
     int size = 16;
     QColor color = Qt::black;
     Align align = Align::Center;
+    bool atBottom = false; ///< Of the height given, instead of centred in it.
 };
 
 /// Always plain text: markup in it is shown as it stands.

@@ -10,6 +10,7 @@ Rectangle {
     property var buttonIcon: ({})
     property color accent
     property font font
+    readonly property alias touchArea: veil
     property Item focusedBefore
 
     signal chosen()
@@ -24,8 +25,11 @@ Rectangle {
     Keys.onReturnPressed: chosen()
     Keys.onEscapePressed: chosen()
 
-    MouseArea {
+    TouchArea {
+        id: veil
+
         anchors.fill: parent
+        cursorShape: undefined
         onWheel: wheel => wheel.accepted = true
     }
     Box {

@@ -14,6 +14,12 @@ ListView {
         positionViewAtIndex(index, ListView.SnapPosition);
         currentIndex = index;
     }
+    function turnTo(index) {
+        // Gliding further than to a neighbour would flash every page on the way.
+        if (Math.abs(index - currentIndex) > 1)
+            positionViewAtIndex(index, ListView.SnapPosition);
+        currentIndex = index;
+    }
 
     orientation: ListView.Horizontal
     snapMode: ListView.SnapOneItem
