@@ -15,7 +15,10 @@ QJsonValue nastyValue(Dice& dice) {
     constexpr double numbers[] = {0, -1, 0.5, 1e-320, 2147483648., -2147483649., 1e19, 1.7e308, -1.7e308};
     const QJsonValue wrongTypes[] = {QJsonValue::Null, QJsonValue::Null, true, QJsonArray{QJsonArray{1}, 2},
                                      QJsonObject{{"a", 1}}};
-    const QJsonValue kinds[] = {dice.pick(numbers), dice.pick(wrongTypes), nastyText(dice), nastyText(dice)};
+    constexpr const char* paths[] = {"../x",          "../../x", "../../../x.png",
+                                     "..\\..\\x.jpg", "/x",      "kelmor.sqlite"};
+    const QJsonValue kinds[] = {dice.pick(numbers), dice.pick(wrongTypes), dice.pick(paths), nastyText(dice),
+                                nastyText(dice)};
     return dice.pick(kinds);
 }
 
@@ -88,12 +91,6 @@ Response spoiled(Response response, Dice& dice) {
 QString nastyText(Dice& dice) {
     static const QStringList texts{"",
                                    " ",
-                                   "../x",
-                                   "../../x",
-                                   "../../../x.png",
-                                   "..\\..\\x.jpg",
-                                   "/x",
-                                   "kelmor.sqlite",
                                    "file:///etc/passwd",
                                    "<b>bold</b><img src=\"http://127.0.0.1:1/x.png\">&amp;",
                                    "'; DROP TABLE categorias; --",
@@ -115,6 +112,9 @@ Mischief::Mischief(publisher::StandIn& standIn, int seed) {
     standIn.intercept([seed, percentage = percentage_, asked = QHash<QString, int>()](
                           const publisher::Request& request, const Response& normal) mutable {
         const QString& target = request.target;
+        // A server that hands out a path as an id also has a file to go with it.
+        if (target.contains(u".."))
+            return Response{.body = "astray"};
         const auto roll = [&](int round) { return Dice(QString("%1 %2 ").arg(seed).arg(round) + target); };
         const int count = asked[target]++;
         // Some faults last for several requests, or the app would hardly ever run out of retries.

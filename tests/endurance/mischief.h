@@ -7,7 +7,7 @@
 
 namespace corvena {
 
-/// A text of the kind that breaks programs: a path, markup, a wild number, or just very long.
+/// A text of the kind that breaks programs: markup, a query, a wild number, or just very long.
 [[nodiscard]] QString nastyText(Dice& dice);
 
 /// Spoils a share of a stand-in's answers. What befalls a request depends on the seed, its target and how

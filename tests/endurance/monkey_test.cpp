@@ -28,17 +28,18 @@ TEST_F(Endurance, TheAppSurvivesAMonkeyAndAHostileServer) {
     Dice dice(QString("checks %1").arg(seed));
     std::map<QString, int> stepsOn;
     bool away = true;
+    const auto stepAndCheck = [&] {
+        monkey.step();
+        const QString scene = monkey.scene();
+        away = away || scene != scene::mainMenu;
+        const bool goesBack = ++stepsOn[scene] == 10 || dice.oneIn(100);
+        ASSERT_TRUE(!goesBack || monkey.findWayToMainMenu()) << "No way back from " << scene.toStdString();
+        if (monkey.isOnMainMenu() && std::exchange(away, false)) {
+            EXPECT_THAT(findLeftovers(monkey.driver()), IsEmpty());
+        }
+    };
     for (int step = 0; step < steps; ++step) {
-        EXPECT_NO_THROW({
-            monkey.step();
-            const QString scene = monkey.scene();
-            const bool due = ++stepsOn[scene] == 10 || dice.oneIn(100);
-            away = away || scene != scene::mainMenu;
-            EXPECT_TRUE(!due || monkey.findWayToMainMenu()) << "No way back from " << scene.toStdString();
-            if (monkey.isOnMainMenu() && std::exchange(away, false)) {
-                EXPECT_THAT(findLeftovers(monkey.driver()), IsEmpty());
-            }
-        });
+        EXPECT_NO_THROW(stepAndCheck());
         EXPECT_THAT(sandbox.strays(), IsEmpty());
         ASSERT_FALSE(HasFailure()) << monkey.trail();
     }
