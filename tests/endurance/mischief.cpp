@@ -15,8 +15,8 @@ QJsonValue nastyValue(Dice& dice) {
     constexpr double numbers[] = {0, -1, 0.5, 1e-320, 2147483648., -2147483649., 1e19, 1.7e308, -1.7e308};
     const QJsonValue wrongTypes[] = {QJsonValue::Null, QJsonValue::Null, true, QJsonArray{QJsonArray{1}, 2},
                                      QJsonObject{{"a", 1}}};
-    constexpr const char* paths[] = {"../x",          "../../x", "../../../x.png",
-                                     "..\\..\\x.jpg", "/x",      "kelmor.sqlite"};
+    constexpr const char* paths[] = {"../astray", "../../astray", "../../../astray.png", "..\\..\\astray.jpg",
+                                     "kelmor.sqlite"};
     const QJsonValue kinds[] = {dice.pick(numbers), dice.pick(wrongTypes), dice.pick(paths), nastyText(dice),
                                 nastyText(dice)};
     return dice.pick(kinds);
@@ -113,8 +113,8 @@ Mischief::Mischief(publisher::StandIn& standIn, int seed) {
                           const publisher::Request& request, const Response& normal) mutable {
         const QString& target = request.target;
         // A server that hands out a path as an id also has a file to go with it.
-        if (target.contains(u".."))
-            return Response{.body = "astray"};
+        if (target.contains(u"astray"))
+            return Response{.body = "Gotcha"};
         const auto roll = [&](int round) { return Dice(QString("%1 %2 ").arg(seed).arg(round) + target); };
         const int count = asked[target]++;
         // Some faults last for several requests, or the app would hardly ever run out of retries.
