@@ -25,7 +25,7 @@ void TitleBar::setTitle(const TitleSpec& title) {
     if (title.isLong) {
         // The last line stays level with the buttons, whether or not there is one above it.
         text.rect.moveTop(layout.buttonTop - 3);
-        text.rect.setHeight(46);
+        text.rect.setHeight(44);
         text.atBottom = true;
     } else {
         text.rect.setHeight(std::max(28.0, std::ceil(title.size * 1.25)));

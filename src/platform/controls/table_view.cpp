@@ -17,13 +17,11 @@ void onRowSignal(const Item& table, const char* name, const std::function<void(c
 } // namespace
 
 void TableView::setRowCount(int count) const {
-    if (*this)
-        QMetaObject::invokeMethod(native(), "reload", Q_ARG(QVariant, count));
+    call("reload", count);
 }
 
 void TableView::scrollToRow(int index) const {
-    if (*this)
-        QMetaObject::invokeMethod(native(), "scrollToRow", Q_ARG(QVariant, index));
+    call("scrollToRow", index);
 }
 
 TableView addTableView(const Item& parent, const TableSpec& spec) {

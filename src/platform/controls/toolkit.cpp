@@ -142,10 +142,7 @@ Pager Toolkit::pager(const PagerSpec& spec) {
         callIfSet(onPageShown, pager.get("currentIndex").toInt() + 1);
     });
     pager.on("heldChanged", [pager, onHold = spec.onHold] { callIfSet(onHold, pager.get("held").toBool()); });
-    if (pager)
-        QMetaObject::invokeMethod(pager.native(), "open",
-                                  Q_ARG(QVariant, static_cast<int>(spec.pages.size())),
-                                  Q_ARG(QVariant, spec.page - 1));
+    pager.call("open", static_cast<int>(spec.pages.size()), spec.page - 1);
     return pager;
 }
 

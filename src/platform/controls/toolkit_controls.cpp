@@ -44,8 +44,7 @@ void List::setRows(Rows rows) const {
 }
 
 void Pager::turnTo(int page) const {
-    if (*this)
-        QMetaObject::invokeMethod(native(), "turnTo", Q_ARG(QVariant, page - 1));
+    call("turnTo", page - 1);
 }
 
 } // namespace corvena

@@ -166,9 +166,12 @@ QVariant Item::get(const char* property) const {
     return item ? item->property(property) : QVariant();
 }
 
-void Item::call(const char* function) const {
+void Item::call(const char* function, const QVariant& first, const QVariant& second) const {
+    const auto argument = [](const QVariant& value) {
+        return value.isValid() ? Q_ARG(QVariant, value) : QGenericArgument();
+    };
     if (QQuickItem* item = native())
-        QMetaObject::invokeMethod(item, function);
+        QMetaObject::invokeMethod(item, function, argument(first), argument(second));
 }
 
 Item Item::part(const char* property) const {

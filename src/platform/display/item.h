@@ -72,8 +72,8 @@ public:
     [[nodiscard]] QQuickItem* native() const;
     void set(const char* property, const QVariant& value) const;
     [[nodiscard]] QVariant get(const char* property) const;
-    /// Calls a QML function without parameters.
-    void call(const char* function) const;
+    /// Calls a QML function with as many arguments as are given.
+    void call(const char* function, const QVariant& first = {}, const QVariant& second = {}) const;
     /// The item held by a property.
     [[nodiscard]] Item part(const char* property) const;
     /// Listens to a QML signal declared as `name(var value)`, until the item is removed.

@@ -6,8 +6,7 @@
 namespace corvena {
 
 void VideoPlayer::seekTo(Millis position) const {
-    if (QQuickItem* item = native())
-        QMetaObject::invokeMethod(item, "seekTo", Q_ARG(QVariant, static_cast<qint64>(position.count())));
+    call("seekTo", static_cast<qint64>(position.count()));
 }
 
 VideoPlayer Videos::add(const Item& parent, const VideoSpec& spec) {
