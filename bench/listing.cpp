@@ -40,16 +40,22 @@ std::vector<double> flickFrames(int count) {
     driver->application.app.mydata.pixKeep = true;
     driver->wait(5000ms);
     QObject& window = driver->application.platform.display.window();
+    int drawn = 0;
+    QObject::connect(&dynamic_cast<QQuickWindow&>(window), &QQuickWindow::frameSwapped,
+                     [&drawn] { ++drawn; });
     std::vector<double> frames;
     for (int flick = 0; flick < 40; ++flick) {
-        const bool down = flick % 4 < 2;
+        const bool down = flick == 0 || flick % 2 == 1; // To and fro, clear of both ends of the short list.
         driver->flick({160, down ? 480.0 : 120.0}, {160, down ? 120.0 : 480.0});
+        const QRectF before = driver->screen().images.back().rect;
         for (int frame = 0; frame < 30; ++frame)
             frames.push_back(millisecondsOf([&] {
                 driver->wait(16ms);
                 QEvent update(QEvent::UpdateRequest);
                 window.event(&update);
             }));
+        if (drawn != std::ssize(frames) || driver->screen().images.back().rect == before)
+            throw std::runtime_error("the list did not glide, or was not drawn");
     }
     return frames;
 }
