@@ -11,12 +11,13 @@ namespace {
 using publisher::Delivery;
 using publisher::Response;
 
+constexpr const char* paths[] = {"../astray", "../../astray", "../../../astray.png", "..\\..\\astray.jpg",
+                                 "kelmor.sqlite"};
+
 QJsonValue nastyValue(Dice& dice) {
     constexpr double numbers[] = {0, -1, 0.5, 1e-320, 2147483648., -2147483649., 1e19, 1.7e308, -1.7e308};
     const QJsonValue wrongTypes[] = {QJsonValue::Null, QJsonValue::Null, true, QJsonArray{QJsonArray{1}, 2},
                                      QJsonObject{{"a", 1}}};
-    constexpr const char* paths[] = {"../astray", "../../astray", "../../../astray.png", "..\\..\\astray.jpg",
-                                     "kelmor.sqlite"};
     const QJsonValue kinds[] = {dice.pick(numbers), dice.pick(wrongTypes), dice.pick(paths), nastyText(dice),
                                 nastyText(dice)};
     return dice.pick(kinds);
@@ -36,7 +37,9 @@ QJsonValue damaged(const QJsonValue& value, Dice& dice, int rarity) {
     }
     QJsonArray array;
     for (const QJsonValue element : value.toArray()) {
-        array.append(damaged(element, dice, rarity));
+        // A record's first field is mostly its id, which the app makes file names of.
+        const bool becomesPath = array.isEmpty() && !element.isArray() && dice.oneIn(rarity);
+        array.append(becomesPath ? dice.pick(paths) : damaged(element, dice, rarity));
         if (dice.oneIn(20 * rarity))
             break;
     }
