@@ -67,7 +67,7 @@ struct MyData {
         QColor navy{0, 33, 73};
         QColor pale{206, 220, 225};
     };
-    const Palette color;
+    const Palette color{};
     static constexpr bool webNoBackground = true;
 
     // Where the publisher keeps things.

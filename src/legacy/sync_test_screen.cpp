@@ -1,6 +1,7 @@
 #include "legacy/sync_test_screen.h"
 
 #include "legacy/data_bar.h"
+#include "patterns/title_bar.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,6 @@ namespace {
 constexpr std::array tables{"categorias_textos", "subcategorias_textos", "subcategorias", "anuncios",
                             "subrubros",         "rel_anuncio",          "categorias"};
 constexpr int downloadIcon = 13;
-constexpr int completedIcon = 27;
 
 } // namespace
 
@@ -66,7 +66,7 @@ void SyncTestScreen::runStep(int number, const Control& button) {
         if (sync_.updateProgress() <= 99)
             return;
         button.setCaption("  completed " + digit + u'!');
-        button.setIcon(completedIcon);
+        button.setIcon(icon::done);
         button.setFill(QColor(17, 120, 70));
         watch_.cancel();
     });

@@ -104,7 +104,7 @@ void SceneManager::startWaitingChange() {
     });
 }
 
-void SceneManager::finishHide(Slot& slot) {
+void SceneManager::finishHide(Slot& slot) const {
     slot.view.setVisible(false);
     slot.scene->didHide();
     if (rebuild_) {

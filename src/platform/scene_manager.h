@@ -55,7 +55,7 @@ private:
     };
 
     void startWaitingChange();
-    void finishHide(Slot& slot);
+    void finishHide(Slot& slot) const;
 
     Platform& platform_;
     Timers timers_;

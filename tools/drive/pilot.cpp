@@ -115,7 +115,7 @@ QPointF Pilot::findControl(const QString& name) const {
 
 QPointF Pilot::findText(const QString& text) const {
     auto texts = screen().texts;
-    std::ranges::stable_partition(texts, &Sighting::inAlert);
+    std::stable_partition(texts.begin(), texts.end(), std::mem_fn(&Sighting::inAlert));
     auto found = std::ranges::find(texts, text, &Sighting::what);
     if (found == texts.end())
         found = std::ranges::find_if(texts, [&](const Sighting& seen) { return seen.what.contains(text); });

@@ -44,7 +44,7 @@ void ActionButtons::gotoWeb() const {
         return;
     mydata.anuncioWeb = business_.web;
     mydata.aTitle = business_.name.value_or(QString());
-    page_.leaveFor(scene::businessSitePage, Effect::CrossFade);
+    openSite_();
 }
 
 } // namespace corvena

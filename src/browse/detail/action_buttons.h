@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browse/detail/business_records.h"
-#include "patterns/detail_page.h"
+#include "patterns/page.h"
 
 namespace corvena {
 
@@ -11,8 +11,8 @@ public:
     static constexpr qreal side = 50;
 
     /// `business` is read at each press, and is empty until its record has come.
-    ActionButtons(DetailPage& page, const BusinessRecord& business, Action findMap)
-        : PagePart(page), page_(page), business_(business), findMap_(std::move(findMap)) {}
+    ActionButtons(const PagePart& page, const BusinessRecord& business, Action openSite, Action findMap)
+        : PagePart(page), business_(business), openSite_(std::move(openSite)), findMap_(std::move(findMap)) {}
 
     void create4buttons(const Item& parent, qreal top);
     /// Dims the e-mail and the web button where the business has no such address.
@@ -23,8 +23,8 @@ private:
     void gotoMailto() const;
     void gotoWeb() const;
 
-    DetailPage& page_;
     const BusinessRecord& business_;
+    Action openSite_;
     Action findMap_;
     Item email_;
     Item web_;

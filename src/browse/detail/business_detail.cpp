@@ -13,7 +13,10 @@ namespace corvena {
 BusinessDetail::BusinessDetail(App& app, Visit& visit)
     : DetailPage(app, visit),
       scrollView_(addScrollView(visit.layer(), {.rect = layout.body, .length = 2.5 * mydata._H})),
-      photos_(*this, scrollView_.content()), buttons_(*this, business_, [this] { findMap(); }) {
+      photos_(*this, scrollView_.content(), networkError),
+      buttons_(
+          *this, business_, [this] { leaveFor(scene::businessSitePage, Effect::CrossFade); },
+          [this] { findMap(); }) {
     checkConnection();
 }
 

@@ -2,6 +2,7 @@
 
 #include "browse/detail/action_buttons.h"
 #include "browse/detail/business_photos.h"
+#include "patterns/detail_page.h"
 
 namespace corvena {
 

@@ -5,9 +5,9 @@
 
 namespace corvena {
 
-BusinessPhotos::BusinessPhotos(DetailPage& page, const Item& parent)
+BusinessPhotos::BusinessPhotos(const PagePart& page, const Item& parent, AlertOnce& networkError)
     : PagePart(page), pager(page, parent, pagerSide(page.mydata, page.mydata.screenW ? 0.75 : 0.9)),
-      networkError_(page.networkError), id_(mydata.choice3ID), iRes_(mydata.isTablet ? u'H' : u'M') {}
+      networkError_(networkError), id_(mydata.choice3ID), iRes_(mydata.isTablet ? u'H' : u'M') {}
 
 void BusinessPhotos::getNumberOfImages() {
     request(*this, {.address = mydata.countImages + "checkIfExists2u.php?id=" + base64(id_),

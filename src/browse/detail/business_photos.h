@@ -1,7 +1,7 @@
 #pragma once
 
-#include "patterns/detail_page.h"
 #include "patterns/photo_pager.h"
+#include "patterns/retries.h"
 
 namespace corvena {
 
@@ -9,7 +9,7 @@ namespace corvena {
 /// The pager is built again each time a picture has arrived.
 class BusinessPhotos : public PagePart {
 public:
-    BusinessPhotos(DetailPage& page, const Item& parent);
+    BusinessPhotos(const PagePart& page, const Item& parent, AlertOnce& networkError);
 
     void getNumberOfImages();
     /// `sizes` holds the letter of each size in which the promotion has a picture.
