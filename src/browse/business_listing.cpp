@@ -20,7 +20,7 @@ void BusinessListing::load(App& app) {
 
 void BusinessListing::didShow() {
     start(checkChoice(), [this] { buildList(); });
-    visit.after(1200ms, [this] { titleBar.setNameTitle(mydata.choice2, 21); });
+    visit.after(1200ms, [this] { titleBar.setNameTitle(mydata.choice2, byteLength(mydata.choice2), 21); });
     visit.after(1300ms, [this] { createNearMeRow(false); });
 }
 

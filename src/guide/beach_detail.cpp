@@ -78,11 +78,13 @@ void BeachDetail::requestRecord() {
 }
 
 void BeachDetail::receiveRecord(const QByteArray& body) {
-    text_ = readBeachText(body, mydata.langID);
-    if (text_)
-        progress_.setValue(0.4);
-    else
+    const auto records = readRecords(body, std::identity());
+    if (records.empty()) {
         visit.after(1000ms, [this] { showNoListing(*this, {.caption = "| No listing", .fontSize = 40}); });
+    } else {
+        text_ = readBeachText(records.front(), mydata.langID);
+        progress_.setValue(0.4);
+    }
     scheduleTitleAndText();
 }
 

@@ -1,7 +1,5 @@
 #include "guide/beach_records.h"
 
-#include "core/record.h"
-
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -47,13 +45,12 @@ std::vector<std::optional<Place>> readBeaches(const QByteArray& answer) {
     }
 }
 
-std::optional<QString> readBeachText(const QByteArray& answer, int langID) {
-    const auto records = readRecords(answer, std::identity());
-    if (records.empty() || !records.front().has(1))
+std::optional<QString> readBeachText(const Record& record, int langID) {
+    if (!record.has(1))
         return std::nullopt;
     QString text;
     for (const auto& [position, label, ending] : paragraphs)
-        if (const auto value = records.front().text(position))
+        if (const auto value = record.text(position))
             text += label[langID] + *value + ending;
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record.h"
 #include "patterns/place_list.h"
 
 namespace corvena {
@@ -8,7 +9,7 @@ namespace corvena {
 /// The first missing key ends the list. A beach without a name keeps its place, as nothing.
 [[nodiscard]] std::vector<std::optional<Place>> readBeaches(const QByteArray& answer);
 
-/// The labelled paragraphs of a beach's page; nothing when the answer says that there is no such beach.
-[[nodiscard]] std::optional<QString> readBeachText(const QByteArray& answer, int langID);
+/// The labelled paragraphs of a beach's page; nothing when the record says that there is no such beach.
+[[nodiscard]] std::optional<QString> readBeachText(const Record& record, int langID);
 
 } // namespace corvena

@@ -35,9 +35,9 @@ void TitleBar::setTitle(const TitleSpec& title) {
     title_ = addText(visit.layer(), text);
 }
 
-void TitleBar::setNameTitle(const QString& name, qreal limitOnWideScreen) {
+void TitleBar::setNameTitle(const QString& name, qsizetype length, qreal limitOnWideScreen) {
     const bool overLimit =
-        mydata.screenW ? static_cast<qreal>(byteLength(name)) > limitOnWideScreen : exceedsLine(name, 12);
+        static_cast<qreal>(length) > (mydata.screenW ? limitOnWideScreen : 0.7 * mydata._W / 12);
     setTitle({.text = name,
               .size = MyData::fontSize1 - (overLimit ? 4 : 0),
               .isLong = overLimit || wraps({.text = name})});

@@ -43,8 +43,8 @@ public:
 
     /// Replaces the title shown before.
     void setTitle(const TitleSpec& title);
-    /// A name from the server: smaller and on two lines when it has more bytes than fit one.
-    void setNameTitle(const QString& name, qreal limitOnWideScreen);
+    /// A name from the server: smaller and on two lines when its `length` is more than fits one.
+    void setNameTitle(const QString& name, qsizetype length, qreal limitOnWideScreen);
     [[nodiscard]] const Item& title() const { return title_; }
 
     /// Whether the text has more bytes than a title line holds, at about `byteWidth` units each.

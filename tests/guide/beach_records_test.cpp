@@ -19,11 +19,14 @@ TEST(BeachRecords, FirstMissingKeyEndsTheList) {
 }
 
 TEST(BeachRecords, TextHasALabelledParagraphForEachFieldPresent) {
-    EXPECT_EQ(readBeachText(R"([[1,0,"9 m","N","map","35N",0,"One","Two","Bar","Bus"]])", language::german),
+    const auto beachText = [](const char* answer, int langID) {
+        return readBeachText(parseRecords(answer)->front(), langID);
+    };
+    EXPECT_EQ(beachText(R"([[1,0,"9 m","N","map","35N",0,"One","Two","Bar","Bus"]])", language::german),
               "One\n\nLänge: 9 m\n\nAusrichtung: N\n\nNautische Koordinaten: \n35N\n\nTwo\n\n"
               "Ausstattung/Angebote:  Bar\n\nAnfahrt: Bus\n");
-    EXPECT_EQ(readBeachText(R"([[true,0,"9 m"]])", language::italian), "Longitud: 9 m\n\n");
-    EXPECT_EQ(readBeachText(R"([[null,0,"9 m"]])", language::english), std::nullopt);
+    EXPECT_EQ(beachText(R"([[true,0,"9 m"]])", language::italian), "Longitud: 9 m\n\n");
+    EXPECT_EQ(beachText(R"([[null,0,"9 m"]])", language::english), std::nullopt);
 }
 
 } // namespace

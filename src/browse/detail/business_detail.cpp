@@ -32,7 +32,7 @@ void BusinessDetail::didShow() {
 
 void BusinessDetail::createTitle() {
     mydata.nextTitle = mydata.nextTitle.value_or(" ");
-    titleBar.setNameTitle(*mydata.nextTitle, 32);
+    titleBar.setNameTitle(*mydata.nextTitle, mydata.nextTitle->size(), 32);
     visit.after(700ms, [this] { createTopButtons(); });
 }
 
