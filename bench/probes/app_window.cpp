@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
     Application application(options, Settings::from(QProcessEnvironment::systemEnvironment()));
     Platform& platform = application.platform;
     announceFirstFrame(dynamic_cast<QQuickWindow&>(platform.display.window()),
-                       [&] { return platform.scenes.isSettled(); });
+                       [&] { return !platform.scenes.current().isEmpty(); });
     return QGuiApplication::exec();
 }

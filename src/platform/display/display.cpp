@@ -13,7 +13,8 @@ Display::Display(Clock& clock, const Files& files, QSize pixels, const DisplayCo
     : stage_(std::make_unique<Stage>(clock, files, pixels, config)), sceneLayer_(addGroup(stage_->content())),
       overlayLayer_(addGroup(stage_->content())), alertLayer_(addGroup(stage_->content())) {
     stage_->setTitle(config.title);
-    stage_->setIcon(QIcon(files.path(config.icon)));
+    // Given the file itself, QIcon would load every image plug-in during the launch.
+    stage_->setIcon(QPixmap::fromImage(stage_->pictures().load(config.icon, {64, 64})));
 }
 
 Display::~Display() = default;
