@@ -1,6 +1,7 @@
 #include "catalogue/sync.h"
 
 #include "core/app.h"
+#include "core/version_answer.h"
 
 #include <algorithm>
 #include <span>
@@ -75,16 +76,18 @@ void Sync::receive(const SyncStep& step, const Answer& answer, bool reachable) {
     if (step.dumpsAnswer && !answer.isError)
         app_.platform.files.write(dumpFile(), answer.body);
 
-    auto records = reachable && answer.isSuccess() ? parseRecords(answer.body) : std::nullopt;
-    if (!records) {
-        states_[&step] = State::Failed;
-    } else if (&step == &versionStep()) {
-        heldVersion_.emplace(records->begin(), records->begin() + (records->empty() ? 0 : 1));
-    } else {
+    const bool usable = reachable && answer.isSuccess();
+    if (&step == &versionStep()) {
+        heldVersion_ = usable ? readVersion(answer.body) : std::nullopt;
+        if (!heldVersion_)
+            states_[&step] = State::Failed;
+    } else if (const auto records = usable ? parseRecords(answer.body) : std::nullopt) {
         store(step, *records);
+    } else {
+        states_[&step] = State::Failed;
     }
     if (heldVersion_ && tablesOutcome() == Outcome::Succeeded)
-        store(versionStep(), *std::exchange(heldVersion_, std::nullopt));
+        store(versionStep(), {Record(QJsonArray{*std::exchange(heldVersion_, std::nullopt)})});
     changed.send();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/photo_cache.h"
 #include "core/screen_shape.h"
+#include "core/version_answer.h"
 #include "platform/display/shapes.h"
 
 namespace corvena {
@@ -50,14 +51,13 @@ void Splash::didShow(Visit& visit) {
 void Splash::requestVersion(Visit& visit) {
     visit.get(app_.mydata.PHPfiles2 + "checkDBversion.php",
               [this, &visit, local = catalogue_.storedVersion()](const Answer& answer) {
-                  const auto records = answer.isSuccess() ? parseRecords(answer.body) : std::nullopt;
-                  if (records && !records->empty())
-                      compareVersions(visit, local, records->front().number(1));
+                  if (const auto server = answer.isSuccess() ? readVersion(answer.body) : std::nullopt)
+                      compareVersions(visit, local, *server);
               });
 }
 
-void Splash::compareVersions(Visit& visit, std::optional<qint64> local, std::optional<double> server) {
-    updateNeeded_ = !local || server != static_cast<double>(*local);
+void Splash::compareVersions(Visit& visit, std::optional<qint64> local, qint64 server) {
+    updateNeeded_ = local != server;
     if (!updateNeeded_)
         visit.after(wayOpen_ ? 0ms : 400ms, [this] { go(scene::destinationChooser, Effect::CrossFade); });
     wayOpen_ = true;

@@ -120,6 +120,20 @@ TEST_F(Syncing, BadAnswerLeavesItsTableAndTheVersionAsTheyWere) {
     EXPECT_EQ(version(), 2);
 }
 
+TEST_F(Syncing, MalformedVersionFailsTheSyncAndKeepsTheStoredOne) {
+    syncCatalogue();
+    newRun();
+    for (const char* body : {R"([["abc"]])", "[[]]", "[[null]]", "[5, [2]]", R"({"1": 8})", "[]"}) {
+        SCOPED_TRACE(body);
+        publisher.answer("checkDBversion", body);
+        EXPECT_EQ(runLiveSteps(), Sync::Outcome::Failed);
+        EXPECT_EQ(version(), 1);
+    }
+    publisher.answer("checkDBversion", R"([["9"]])");
+    EXPECT_EQ(runLiveSteps(), Sync::Outcome::Succeeded);
+    EXPECT_EQ(version(), 9);
+}
+
 TEST_F(Syncing, FourEmptyTablesAreAFailure) {
     publisher.answer("dload", "[]");
     newRun();

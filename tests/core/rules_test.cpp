@@ -3,6 +3,7 @@
 #include "core/screen_shape.h"
 #include "core/settings.h"
 #include "core/text_rules.h"
+#include "core/version_answer.h"
 #include "support/printers.h"
 
 #include <QProcess>
@@ -104,6 +105,18 @@ TEST(Records, PhotoCountIsASmallWholeNumber) {
                                                 {"2.5", 0}, {"nan", 0},    {"<p>", 0}, {"1e30", 100}};
     for (const auto& [body, count] : cases)
         EXPECT_EQ(readPhotoCount(body), count) << body.toStdString();
+}
+
+TEST(Records, VersionIsAWholeNumberFirstInTheFirstRecord) {
+    const std::pair<QByteArray, std::optional<qint64>> cases[] = {
+        {"[[7]]", 7},         {R"([["7"], [8]])", 7}, {"[[12345678901234567]]", 12345678901234567},
+        {R"([["abc"]])", {}}, {"[[]]", {}},           {"[[null]]", {}},
+        {"[5, [2]]", {}},     {R"({"1": 8})", {}},    {"[]", {}},
+        {"[[2.5]]", {}},      {R"([["2.5"]])", {}},   {R"([[" 7"]])", {}},
+        {"[[1e30]]", {}},     {"<html>", {}},
+    };
+    for (const auto& [body, version] : cases)
+        EXPECT_EQ(readVersion(body), version) << body.toStdString();
 }
 
 TEST(BuildSettings, EnvironmentOverridesThemAndTheRestFollowThePublisher) {

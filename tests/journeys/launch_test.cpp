@@ -110,6 +110,27 @@ TEST_F(Launch, SplashWaitsForAUsableVersionAnswer) {
     EXPECT_EQ(publisher.count("checkDBversion"), 3);
 }
 
+TEST_F(Launch, MalformedVersionIsNoAnswerToTheSplashAndFailsTheUpdate) {
+    syncCatalogue();
+    for (const char* body : {R"([["abc"]])", "[5, [2]]"}) {
+        SCOPED_TRACE(body);
+        publisher.answer("checkDBversion", body);
+        publisher.clearRequests();
+        launch();
+        expectAfter(3000ms, [&] { return texts().contains("One moment, please."); });
+        app->wait(1000ms);
+        app->tapAt({160, 100});
+        EXPECT_THAT(texts(), Contains("One moment, please."));
+        EXPECT_EQ(currentScene(), scene::splash);
+        EXPECT_EQ(publisher.count("checkDBversion"), 3);
+    }
+
+    arriveAt(scene::updateIntro);
+    app->wait(3000ms);
+    EXPECT_THAT(controls(), Contains("alertBox1"));
+    EXPECT_EQ(Catalogue(platform().files).storedVersion(), 1);
+}
+
 TEST_F(Launch, WithoutInternetTheSplashAlertsInSpanishAndStays) {
     environment.insert("CORVENA_PROBE", deadHost);
     options.host.language = "de";
