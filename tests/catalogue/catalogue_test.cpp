@@ -10,6 +10,11 @@
 #include <csignal>
 
 namespace corvena {
+
+void PrintTo(const CatalogueEntry& entry, std::ostream* out) {
+    *out << (entry.id + ": " + entry.title).toStdString();
+}
+
 namespace {
 
 QString titles(const std::vector<CatalogueEntry>& entries) {
@@ -69,6 +74,14 @@ TEST_F(CatalogueFile, CategoriesAreFilteredByLanguageAndIslandAndOrderedByNumber
     EXPECT_EQ(titles(catalogue.categories(2, island::both)), "Quilena Corvena Both");
     EXPECT_EQ(catalogue.categoryTitle("7", 3), "Neu");
     EXPECT_FALSE(catalogue.categoryTitle("7", 2));
+}
+
+TEST_F(CatalogueFile, CategoryWithoutATitleKeepsItsPlace) {
+    store("3updateMenu7", R"([[1,0,0,0,0,1,0,0,3], [2,0,0,0,0,2,0,0,3], [3,0,0,0,0,3,0,0,3]])");
+    store("updateMenu1", R"([[1,2,"First"], [2,2,null], [3,2,"Third"]])");
+    EXPECT_THAT(
+        catalogue.categories(2, island::both),
+        ElementsAre(CatalogueEntry{"1", "First"}, CatalogueEntry{"2", ""}, CatalogueEntry{"3", "Third"}));
 }
 
 TEST_F(CatalogueFile, SubcategoriesGoByOrderExceptThoseOfTwoCategoriesOnOneIsland) {
