@@ -78,6 +78,7 @@ void BeachDetail::requestRecord() {
 }
 
 void BeachDetail::receiveRecord(const QByteArray& body) {
+    recordAnswered_ = true;
     const auto records = readRecords(body, std::identity());
     if (records.empty()) {
         visit.after(1000ms, [this] { showNoListing(*this, {.caption = "| No listing", .fontSize = 40}); });
@@ -95,7 +96,9 @@ void BeachDetail::scheduleTitleAndText() {
 
 void BeachDetail::createTitle() {
     if (!text_) {
-        networkError.raise();
+        // A retry still on its way is no failure; the last failed try raises the alert by itself.
+        if (recordAnswered_)
+            networkError.raise();
         return;
     }
     setBeachTitle(titleBar, mydata.nextTitle.value_or(QString()), 18);

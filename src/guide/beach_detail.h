@@ -34,6 +34,7 @@ private:
     ProgressBar progress_;
     Item directions_;
     std::vector<File> photos_;
+    bool recordAnswered_ = false;
     std::optional<QString> text_;
 };
 

@@ -94,6 +94,28 @@ TEST_F(Guide, BeachWithoutARecordAlertsAndBuildsNoText) {
     EXPECT_THAT(controls(), Not(testing::AnyOf(Contains("text2"), Contains("backButton"))));
 }
 
+TEST_F(Guide, BeachRecordAlertsOnlyOnceItsTriesAreSpent) {
+    // The first answer is cut, and the retry 200 ms later takes a second.
+    publisher.hold("dload_playas4");
+    publisher.cut("dload_playas4", 1);
+    arriveAtBeach();
+    app->wait(1300ms);
+    ASSERT_EQ(publisher.held(), 1);
+    app->wait(1000ms);
+    publisher.release();
+    app->wait(3000ms);
+    EXPECT_EQ(alert(), "");
+    EXPECT_THAT(texts(), Contains("Beach"));
+    EXPECT_THAT(controls(), IsSupersetOf({"backButton", "text2"}));
+
+    publisher.clearFaults();
+    publisher.cut("dload_playas4");
+    publisher.clearRequests();
+    arriveAtBeach();
+    expectAfter(1700ms, [&] { return alert() == "Network Error !"; });
+    EXPECT_EQ(publisher.count("dload_playas4"), 4);
+}
+
 TEST_F(Guide, BeachPageFitsALongTextAndManyIndicators) {
     publisher.answer("checkIfExistsBeach", "30");
     publisher.answer("dload_playas4", R"([[1,0,0,0,0,0,0,")" + QByteArray("Line\\n").repeated(200) + "\"]]");
