@@ -134,6 +134,26 @@ TEST_F(BusinessPage, SeveralAddressesOpenTheChooser) {
     EXPECT_EQ(mydata().webFind, publisher.root() + "maps/dir//35.0490,-19.962");
 }
 
+TEST_F(BusinessPage, PageUnderTheChooserTakesNoTapButTheTitleBarDoes) {
+    publisher.answer("anuncioJ5",
+                     R"([["Gull","555 010 104",null,"a@b.example","gull.example",0,0,0,0,0,"Text"]])");
+    publisher.answer("anuncioGPSD2", R"([["Sol 5","Bahía",0,0,0,0,0,0,"35.0490","-19.962",9]])");
+    for (const auto& [button, target] :
+         {std::pair("backButton", scene::businessListing), std::pair("homeButton", scene::mainMenu)}) {
+        arrive("101");
+        app->wait(4000ms);
+        app->tap("4");
+        for (const char* under : {"1", "2", "3", "4", "text1"})
+            app->tap(under);
+        app->wait(1000ms);
+        EXPECT_THAT(app->opened, IsEmpty());
+        EXPECT_EQ(currentScene(), scene::businessDetail);
+        EXPECT_THAT(controls(), Contains("locationList"));
+        app->tap(button);
+        expectSceneAfter(600ms, target);
+    }
+}
+
 TEST_F(BusinessPage, EndOfALongTextCanBeReached) {
     publisher.answer("anuncioJ5", R"([["Gull",0,0,0,0,"Every day","Every day",0,0,0,")" +
                                       QByteArray("Many words. ").repeated(400) + "\"]]");

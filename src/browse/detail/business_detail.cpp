@@ -4,6 +4,7 @@
 #include "browse/detail/location_chooser.h"
 #include "browse/detail/promotion_box.h"
 #include "core/text_rules.h"
+#include "patterns/cover.h"
 #include "patterns/list_loader.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ void BusinessDetail::findMap() {
 
 void BusinessDetail::coverPage(bool covered) {
     photos_.pager.setCovered(covered);
-    scrollView_.setAlpha(covered ? 0.15 : 1);
+    setCovered(scrollView_, covered);
 }
 
 void BusinessDetail::findMap2(const std::optional<Destination>& destination) {
