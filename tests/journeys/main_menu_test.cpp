@@ -151,6 +151,18 @@ TEST_F(MainMenuJourney, RefusedAdvertImageEndsTheRotation) {
     EXPECT_THAT(images(), Contains("espacioDisponible.png"));
 }
 
+TEST_F(MainMenuJourney, AdvertThatIsNoPictureShowsThePlaceholderAndLeadsNowhere) {
+    publisher.answer("publicidad/", "no picture");
+    publisher.answer("checkPublicidadData3", R"([[0,"101",0,0,"a.png",1,null,null,null,"Gull",null]])");
+    arriveAtFinishedMenu();
+    app->wait(3000ms);
+    ASSERT_GE(publisher.count("publicidad/a.png"), 2);
+    EXPECT_THAT(images(), Contains("espacioDisponible.png"));
+    app->tap("adBanner");
+    app->wait(1000ms);
+    EXPECT_EQ(currentScene(), scene::mainMenu);
+}
+
 TEST_F(MainMenuJourney, IslandControlChangesTitleGridAndPromotions) {
     publisher.answer("1checkPromo1.php?r=2", "[]");
     for (const char* control : {"quilenaLabel", "quilenaSwitch"}) {

@@ -14,7 +14,7 @@ File placeholder() {
 } // namespace
 
 void BannerRotation::showPlaceholder() {
-    draw(placeholder());
+    draw(placeholder(), noTarget);
 }
 
 void BannerRotation::checkPublicidadData(int& publicidadTry) {
@@ -44,8 +44,7 @@ void BannerRotation::showPublicidad(size_t next) {
 }
 
 void BannerRotation::show(const Advert& advert) {
-    draw(File::document(advert.image));
-    activeBanner_ = advert.businessId;
+    draw(File::document(advert.image), advert.businessId);
     mydata.nextTitle = advert.title;
     mydata.lat = advert.lat;
     mydata.lon = advert.lon;
@@ -53,9 +52,12 @@ void BannerRotation::show(const Advert& advert) {
     mydata.webUrl = advert.webUrl;
 }
 
-void BannerRotation::draw(const File& image) {
+void BannerRotation::draw(const File& image, double target) {
     banner_.remove();
-    banner_ = addImage(parent_, {image, MenuLayout(layout).banner, placeholder()});
+    const Image drawn = addImage(parent_, {image, MenuLayout(layout).banner, placeholder()});
+    // A file that is no picture shows the placeholder, which leads nowhere.
+    activeBanner_ = drawn.showsFile() ? target : noTarget;
+    banner_ = drawn;
     banner_.setName("adBanner");
     banner_.onTouch({.onTap = [this] { onTapBanner(); }});
 }

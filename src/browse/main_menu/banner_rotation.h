@@ -19,14 +19,15 @@ public:
 private:
     void showPublicidad(size_t next);
     void show(const Advert& advert);
-    void draw(const File& image);
+    void draw(const File& image, double target);
     void onTapBanner();
 
     Item parent_;
     std::function<bool()> isCovered_;
     Item banner_;
     std::vector<Advert> publicidadData_;
-    double activeBanner_ = -1;
+    static constexpr double noTarget = -1;
+    double activeBanner_ = noTarget;
 };
 
 } // namespace corvena

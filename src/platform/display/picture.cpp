@@ -22,21 +22,22 @@ QImage withRoundCorners(const QImage& image, qreal radius, QSizeF drawnSize) {
 
 } // namespace
 
-Item addImage(const Item& parent, const ImageSpec& spec) {
+Image addImage(const Item& parent, const ImageSpec& spec) {
     Stage* stage = Stage::of(parent);
     if (!stage)
         return {};
     const File* file = &spec.file;
     QImage image = stage->pictures().load(*file, spec.rect.size());
-    if (image.isNull() && spec.fallback) {
+    const bool showsFile = !image.isNull();
+    if (!showsFile && spec.fallback) {
         file = &*spec.fallback;
         image = stage->pictures().load(*file, spec.rect.size());
     }
     if (image.isNull())
-        return adopt(parent, new QQuickItem, spec.rect);
+        return {adopt(parent, new QQuickItem, spec.rect), false};
     if (spec.radius > 0)
         image = withRoundCorners(image, spec.radius, spec.rect.size());
-    return adopt(parent, new PictureItem(std::move(image), file->name), spec.rect);
+    return {adopt(parent, new PictureItem(std::move(image), file->name), spec.rect), showsFile};
 }
 
 } // namespace corvena

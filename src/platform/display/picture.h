@@ -13,7 +13,20 @@ struct ImageSpec {
     qreal radius = 0;
 };
 
+/// A drawn picture.
+class Image : public Item {
+public:
+    Image() = default;
+    Image(const Item& item, bool showsFile) : Item(item), showsFile_(showsFile) {}
+
+    /// False when the fallback, or nothing, stands in for a file that is missing or no picture.
+    [[nodiscard]] bool showsFile() const { return showsFile_; }
+
+private:
+    bool showsFile_ = false;
+};
+
 /// Draws the file as it is on disk now.
-Item addImage(const Item& parent, const ImageSpec& spec);
+Image addImage(const Item& parent, const ImageSpec& spec);
 
 } // namespace corvena
