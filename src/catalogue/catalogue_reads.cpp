@@ -43,8 +43,7 @@ std::optional<qint64> Catalogue::storedVersion() const {
 }
 
 std::vector<CatalogueEntry> Catalogue::categories(int langID, int provincia) const {
-    // Row k fills slot k of the grid, whose icon goes by the slot: a category without a title keeps its
-    // place.
+    // The grid's icons go by position, so a category without a title keeps its place, captioned with nothing.
     return select(files_,
                   "SELECT t.id_categoria, IFNULL(t.titulo, '') FROM categorias c"
                   " JOIN categorias_textos t ON c.id = t.id_categoria WHERE t.id_idioma = ?" +

@@ -16,11 +16,12 @@ std::optional<qint64> wholeNumberOf(const QJsonValue& value) {
         const bool whole = std::trunc(number) == number && std::abs(number) < 0x1p63;
         return whole ? std::optional(value.toInteger()) : std::nullopt;
     }
+    if (!value.isString())
+        return std::nullopt;
     const QByteArray digits = value.toString().toLatin1();
     qint64 whole = 0;
     const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), whole);
-    const bool complete =
-        value.isString() && !digits.isEmpty() && error == std::errc() && end == digits.cend();
+    const bool complete = error == std::errc() && end == digits.cend();
     return complete ? std::optional(whole) : std::nullopt;
 }
 
