@@ -57,7 +57,10 @@ void BannerRotation::draw(const File& image) {
     banner_.remove();
     banner_ = addImage(parent_, {image, MenuLayout(layout).banner, placeholder()});
     banner_.setName("adBanner");
-    banner_.onTouch({.onTap = [this] { onTapBanner(); }});
+    // A picture has no pressed look of its own, so a navy veil lies over it while it is pressed.
+    QColor veil = mydata.color.navy;
+    veil.setAlphaF(0.3);
+    banner_.onTouch({.onTap = [this] { onTapBanner(); }}, veil);
 }
 
 void BannerRotation::onTapBanner() {
