@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/mydata.h"
-#include "platform/lifetime.h"
 #include "platform/device.h"
 #include "platform/display/text.h"
+#include "platform/lifetime.h"
 #include "platform/scene.h"
 
 namespace corvena {
