@@ -5,10 +5,21 @@
 #include "platform/platform.h"
 
 namespace corvena {
+namespace {
+
+constexpr Words noHandOver{"No hay ninguna aplicación aquí que pueda hacer llamadas o escribir correos.",
+                           "No app here can make calls or write e-mails.",
+                           "Hier gibt es keine App, die anrufen oder E-Mails schreiben kann.",
+                           "Qui non c'è nessuna app che possa fare chiamate o scrivere e-mail."};
+
+} // namespace
 
 Fuse1::Fuse1(Platform& platform, const Settings& settings, MyData& mydata)
     : tableViewColors{mydata.color.navy, mydata.color.teal, mydata.color.teal}, platform_(platform),
-      settings_(settings), mydata_(mydata) {
+      settings_(settings), mydata_(mydata),
+      refusals_(platform.launcher.refused.listen([this](const QString&) {
+          platform_.alerts.show({" ", noHandOver[mydata_.langID], "OK"});
+      })) {
     copyAlertTexts();
 }
 

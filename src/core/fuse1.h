@@ -3,6 +3,7 @@
 #include "core/mydata.h"
 #include "platform/device.h"
 #include "platform/display/text.h"
+#include "platform/lifetime.h"
 #include "platform/scene.h"
 
 namespace corvena {
@@ -55,6 +56,8 @@ private:
     Platform& platform_;
     const Settings& settings_;
     MyData& mydata_;
+    /// Tells the user when no program here takes a call or a mail.
+    Subscription refusals_;
 };
 
 } // namespace corvena

@@ -5,10 +5,15 @@
 
 namespace corvena {
 
+Launcher::Launcher(bool launches) {
+    if (launches)
+        handOver = [](const QUrl& address) { return QDesktopServices::openUrl(address); };
+}
+
 void Launcher::openUrl(const QString& address) const {
     opened.send(address);
-    if (launches_)
-        QDesktopServices::openUrl(QUrl(address));
+    if (handOver && !handOver(QUrl(address)))
+        refused.send(address);
 }
 
 void Launcher::composeMail(const QString& subject, const QString& body) const {

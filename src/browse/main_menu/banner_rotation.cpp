@@ -59,7 +59,10 @@ void BannerRotation::draw(const File& image, double target) {
     activeBanner_ = drawn.showsFile() ? target : noTarget;
     banner_ = drawn;
     banner_.setName("adBanner");
-    banner_.onTouch({.onTap = [this] { onTapBanner(); }});
+    // A picture has no pressed look of its own, so a navy veil lies over it while it is pressed.
+    QColor veil = mydata.color.navy;
+    veil.setAlphaF(0.3);
+    banner_.onTouch({.onTap = [this] { onTapBanner(); }}, veil);
 }
 
 void BannerRotation::onTapBanner() {

@@ -109,7 +109,7 @@ void Item::slideIn(QPointF offset, Millis duration) const {
     }
 }
 
-void Item::onTouch(TouchHandlers handlers) const {
+void Item::onTouch(TouchHandlers handlers, const QColor& wash) const {
     if (!*this || !handlers.any())
         return;
     // Controls bring their own touch area, which also drives their pressed look.
@@ -117,6 +117,8 @@ void Item::onTouch(TouchHandlers handlers) const {
     if (!area)
         area = spawn(*this, "TouchArea", QRectF({}, rect().size()));
     area.setEnabled(true);
+    if (wash.alpha() > 0)
+        area.set("wash", wash);
 
     struct State {
         TouchHandlers handlers;

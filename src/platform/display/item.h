@@ -2,6 +2,7 @@
 
 #include "platform/action.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -62,7 +63,9 @@ public:
     /// Glides to where it stands, from `offset` away.
     void slideIn(QPointF offset, Millis duration) const;
 
-    void onTouch(TouchHandlers handlers) const;
+    /// An item that brings no touch area of its own, such as a picture, is given one. Where `wash` is given,
+    /// it lies over the item while a finger is down on it, in place of the item's own pressed look.
+    void onTouch(TouchHandlers handlers, const QColor& wash = Qt::transparent) const;
 
     /// Takes the item and its children off the screen and silences their handlers. Safe inside one of those.
     void remove() const;

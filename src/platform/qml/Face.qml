@@ -38,14 +38,6 @@ Item {
         }
     }
     Loader {
-        anchors.fill: parent
-        active: touch.containsPress
-        sourceComponent: Box {
-            fill: face.wash
-            radius: face.radius
-        }
-    }
-    Loader {
         x: face.caption === "" ? (face.padLeft + face.width - face.padRight - width) / 2 : face.padLeft
         y: (face.padTop + face.height - face.padBottom - height) / 2
         width: face.iconSize
@@ -70,9 +62,12 @@ Item {
             value: face.height - face.padTop - face.padBottom
         }
     }
+    // Last, so that the wash lies over the icon's tile and the caption too.
     TouchArea {
         id: touch
         anchors.fill: parent
         enabled: false
+        wash: face.wash
+        radius: face.radius
     }
 }

@@ -1,0 +1,81 @@
+#include "support/journey.h"
+
+#include <QImage>
+
+namespace corvena {
+namespace {
+
+class PressedLook : public Journey {
+protected:
+    /// Where a control, or else a text, is seen on screen; empty when it isn't.
+    [[nodiscard]] QRectF seen(const QString& textOrHandle) const {
+        const ScreenContent screen = app->screen();
+        for (const auto* sightings : {&screen.controls, &screen.texts})
+            if (const auto found = std::ranges::find(*sightings, textOrHandle, &Sighting::what);
+                found != sightings->end())
+                return found->visible;
+        return {};
+    }
+    /// The share of the pixels under `area` that two pictures of the screen draw differently.
+    [[nodiscard]] double changedShare(const QImage& one, const QImage& other, const QRectF& area) const {
+        const Display& display = platform().display;
+        const QRect pixels = QRectF(display.toWindow(area.topLeft()), display.toWindow(area.bottomRight()))
+                                 .toAlignedRect()
+                                 .intersected(one.rect());
+        int changed = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                changed += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+        return static_cast<double>(changed) / (pixels.width() * pixels.height());
+    }
+};
+
+TEST_F(PressedLook, EveryControlThatTakesATapShowsItsPressWhileTheFingerIsDown) {
+    const auto menu = [this] { arriveAt(scene::mainMenu); };
+    const auto optionsWindow = [this] {
+        arriveAt(scene::mainMenu);
+        app->wait(1350ms);
+        app->tap("options");
+    };
+    const auto subcategories = [this] {
+        arriveAt(scene::subcategoryList, [](MyData& data) { data.choiceID = "8"; });
+    };
+    const auto chooser = [this] { arriveAt(scene::destinationChooser); };
+    const auto business = [this] {
+        arriveAt(scene::businessDetail, [](MyData& data) { data.choice3ID = "101"; });
+    };
+    const auto alert = [this] {
+        arriveAt(scene::mainMenu);
+        app->application.app.fuse1.createAlertBox2();
+    };
+    const struct {
+        QString control;
+        std::function<void()> reach;
+    } cases[] = {
+        {"1", menu},                  // a tile of the category grid
+        {"adBanner", menu},           // a picture
+        {"options", menu},            // an icon of the title bar
+        {"promotions", menu},         // a filled button
+        {"switchNearMe", menu},       // a switch, whose knob greys
+        {"recommend", optionsWindow}, // an item of a window
+        {"Tapas", subcategories},     // a list row
+        {"bCorvena", chooser},        // a button with a picture for each state
+        {"optionCorvena", chooser},   // a label
+        {"1", business},              // a round action button
+        {"OK", alert},                // the button of an alert
+    };
+    for (const auto& [control, reach] : cases) {
+        SCOPED_TRACE(control.toStdString());
+        reach();
+        app->wait(4000ms); // The screen has built itself, and every fade has ended.
+        const QRectF area = seen(control);
+        ASSERT_FALSE(area.isEmpty());
+        const QImage resting = app->shot();
+        app->press(area.center());
+        EXPECT_GT(changedShare(resting, app->shot(), area), 0.1);
+        app->release(area.center());
+    }
+}
+
+} // namespace
+} // namespace corvena
