@@ -1,5 +1,7 @@
 #include "support/bare_platform.h"
 
+#include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 
 namespace corvena {
@@ -11,6 +13,49 @@ TEST_F(Drawing, MarkupStaysPlainText) {
     const Text plain = addText(layer, {"ab", {0, 0, 320, 0}});
     const Text marked = addText(layer, {"<h1>a<br>b</h1>", {0, 100, 320, 0}});
     EXPECT_EQ(marked.rect().height(), plain.rect().height());
+}
+
+TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
+    const struct {
+        QString text;
+        qreal width;
+        int lines;
+        bool shrinks;
+        bool cut;
+    } cases[] = {
+        {"Bars & Cafés", 90, 1, false, false},
+        {"Ferienwohnungen", 90, 1, true, false},
+        {"Sehenswürdigkeiten", 60, 2, true, false},
+        {"Ferienwohnungsvermietung", 50, 3, true, false},
+        {QString("Sehenswürdigkeiten ").repeated(20), 90, 3, true, true},
+    };
+    for (const auto& [text, width, lines, shrinks, cut] : cases) {
+        const Text caption = addText(layer, {.text = text, .rect = {0, 0, width, 38}, .size = 13});
+        const std::vector<Sighting> seen = pilot.screen().texts;
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_EQ(seen[0].cut, cut) << text.toStdString();
+        EXPECT_EQ(caption.get("lineCount").toInt(), lines) << text.toStdString();
+        const int size = caption.get("font").value<QFont>().pixelSize();
+        EXPECT_EQ(size < 13, shrinks) << text.toStdString();
+        EXPECT_GE(size, 9) << text.toStdString();
+        caption.remove();
+    }
+}
+
+TEST_F(Drawing, LongCaptionFitsAtTheCostOfAboutOneLayout) {
+    const QString text = QString("Apartamentos Turísticos Mirador ").repeated(10'000);
+    const auto fastest = [&](qreal height) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int tries = 0; tries < 3; ++tries) {
+            QElapsedTimer timer;
+            timer.start();
+            addText(layer, {.text = text, .rect = {0, 0, 200, height}}).remove();
+            least = std::min(least, timer.elapsed());
+        }
+        return least;
+    };
+    const qint64 plain = fastest(0);
+    EXPECT_LT(fastest(40), 6 * plain + 20) << "a plain layout takes " << plain << " ms";
 }
 
 TEST_F(Drawing, PictureReplacedOnDiskShowsItsNewContent) {

@@ -28,6 +28,7 @@ Stage::Stage(Clock& clock, const Files& files, QSize pixels, const DisplayConfig
     screen_->setClip(true);
     content_->setPosition(-metrics_.screen.topLeft());
     shared_.insert("density", metrics_.density);
+    shared_.insert("texts", QVariant::fromValue(&texts_));
     engine_.rootContext()->setContextProperty("stage", &shared_);
 }
 

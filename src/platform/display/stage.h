@@ -3,6 +3,7 @@
 #include "platform/display/display.h"
 #include "platform/display/fonts.h"
 #include "platform/display/picture_store.h"
+#include "platform/display/text_fit.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -42,6 +43,7 @@ private:
     Metrics metrics_;
     Fonts fonts_;
     PictureStore pictures_;
+    TextFitter texts_;
     QQmlPropertyMap shared_; // What every QML file sees as `stage`.
     QQmlEngine engine_;
     std::map<QString, QQmlComponent> components_;
