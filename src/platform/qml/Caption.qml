@@ -15,15 +15,19 @@ Text {
     // The sizes are tried by the platform, which lays out only what the box can hold; this text is laid out
     // once more at the size found.
     function fit() {
-        if (!shrinks || fitting || width <= 0 || height <= 0)
+        if (fitting || (!shrinks && fittedSize === 0))
             return;
         fitting = true;
         if (font.pixelSize !== fittedSize)
             askedSize = font.pixelSize;
-        const found = stage.texts.fit(text, font, askedSize, width, height, lineHeight, 9);
+        // A caption that stops shrinking gets its own size back.
+        const found = shrinks && width > 0 && height > 0
+            ? stage.texts.fit(text, font, askedSize, width, height, lineHeight, 9)
+            : {pixelSize: askedSize, breaksWords: true};
         fittedSize = found.pixelSize;
         wrapMode = found.breaksWords ? Text.Wrap : Text.WordWrap;
-        font.pixelSize = fittedSize;
+        if (fittedSize > 0)
+            font.pixelSize = fittedSize;
         fitting = false;
     }
 
