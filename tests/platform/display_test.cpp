@@ -1,3 +1,4 @@
+#include "platform/display/shapes.h"
 #include "support/bare_platform.h"
 
 #include <QElapsedTimer>
@@ -121,10 +122,45 @@ TEST_P(AnyScreen, ContentIsCentredAndPicturesSuitTheDensity) {
     EXPECT_EQ(colorAt({75, 25}), Qt::white);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, AnyScreen,
-                         testing::Values(Screen{{476, 714}, {0, 0, 320, 480}, Qt::red},
-                                         Screen{{480, 900}, {0, -60, 320, 600}, Qt::green},
-                                         Screen{{1200, 1440}, {-40, 0, 400, 480}, Qt::blue}));
+TEST_P(AnyScreen, FillsTheWindowToItsLastPixel) {
+    addShape(layer, {.rect = platform.display.metrics().screen, .fill = Qt::white});
+    const QImage shot = pilot.shot();
+    for (int x = 0; x < shot.width(); ++x)
+        ASSERT_EQ(shot.pixelColor(x, shot.height() - 1).name(), QString("#ffffff")) << "at " << x;
+    for (int y = 0; y < shot.height(); ++y)
+        ASSERT_EQ(shot.pixelColor(shot.width() - 1, y).name(), QString("#ffffff")) << "at " << y;
+}
+
+TEST_P(AnyScreen, RoundBoxIsWholeWhereverItsEdgesFall) {
+    const QColor fill(0, 33, 73);
+    const qreal density = platform.display.metrics().density;
+    for (const qreal left : {20.0, 20.1, 20.25, 20 + 0.5 / density, 0.3}) {
+        const Item box = addShape(layer, {.rect = {left, 100.3, 90.7, 60.2}, .fill = fill, .radius = 14});
+        const QImage shot = pilot.shot();
+        // Along rows through the corners' height, from where the corners meet the sides, and across the
+        // middle.
+        const QRectF rect = box.rect();
+        const QRect inside =
+            QRectF(platform.display.toWindow(rect.topLeft()), platform.display.toWindow(rect.bottomRight()))
+                .toAlignedRect()
+                .adjusted(2, 2, -2, -2);
+        const int curve = qFloor(14 * density) - 4;
+        for (const int y : {inside.top(), inside.top() + curve / 2, inside.center().y(), inside.bottom()})
+            for (int x = inside.left() + curve; x < inside.right() - curve; ++x)
+                ASSERT_EQ(shot.pixelColor(x, y).name(), fill.name())
+                    << "at " << x << ", " << y << " from " << left;
+        box.remove();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, AnyScreen,
+    testing::Values(
+        Screen{{476, 714}, {0, 0, 320, 480}, Qt::red}, Screen{{480, 900}, {0, -60, 320, 600}, Qt::green},
+        Screen{{1200, 1440}, {-40, 0, 400, 480}, Qt::blue},
+        Screen{{1080, 2340}, {0, -320.0 / 3, 320, 2080.0 / 3}, Qt::blue},
+        Screen{{721, 1283}, {0, -(1283 / 2.253125 - 480) / 2, 320, 1283 / 2.253125}, Qt::green},
+        Screen{{1537, 2051}, {-(1537 * 480.0 / 2051 - 320) / 2, 0, 1537 * 480.0 / 2051, 480}, Qt::blue}));
 
 } // namespace
 } // namespace corvena
