@@ -15,6 +15,8 @@ struct TextFit {
     bool breaksWords = false;
     /// Otherwise even the least size leaves more lines than the box holds.
     bool fits = true;
+    /// Of the lines, no more than the box's; narrower where that evens out the lines of a broken word.
+    qreal width = 0;
 };
 
 /// The largest size, from `size` down to `leastSize`, at which `text` fits `room` with its words whole;
@@ -29,7 +31,7 @@ class TextFitter : public QObject {
     Q_OBJECT
 
 public:
-    /// Answers `pixelSize`, `breaksWords` and `fits`.
+    /// Answers `pixelSize`, `breaksWords`, `fits` and `width`.
     Q_INVOKABLE [[nodiscard]] QVariantMap fit(const QString& text, const QFont& font, int size, qreal width,
                                               qreal height, qreal lineSpacing, int leastSize) const;
 };

@@ -23,9 +23,12 @@ Text {
         // A caption that stops shrinking gets its own size back.
         const found = shrinks && width > 0 && height > 0
             ? stage.texts.fit(text, font, askedSize, width, height, lineHeight, 9)
-            : {pixelSize: askedSize, breaksWords: true};
+            : {pixelSize: askedSize, breaksWords: true, width: width};
         fittedSize = found.pixelSize;
         wrapMode = found.breaksWords ? Text.Wrap : Text.WordWrap;
+        const spare = Math.max(0, width - found.width);
+        leftPadding = align === Text.AlignLeft ? 0 : align === Text.AlignRight ? spare : spare / 2;
+        rightPadding = spare - leftPadding;
         if (fittedSize > 0)
             font.pixelSize = fittedSize;
         fitting = false;
