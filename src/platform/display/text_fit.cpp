@@ -64,7 +64,7 @@ TextFit fitText(const QString& text, QFont font, int size, QSizeF room, qreal li
         constexpr auto breaking = QTextOption::WrapAtWordBoundaryOrAnywhere;
         const int lineCount = trial.lines(font, leastSize, breaking, room.width());
         if (lineCount == runsOut)
-            return {.pixelSize = leastSize, .breaksWords = true, .fits = false, .width = room.width()};
+            return {.pixelSize = leastSize, .breaksWords = true, .width = room.width()};
         // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
         // breaks it near its middle.
         qreal narrow = room.width() / 2;
@@ -88,10 +88,7 @@ TextFit fitText(const QString& text, QFont font, int size, QSizeF room, qreal li
 QVariantMap TextFitter::fit(const QString& text, const QFont& font, int size, qreal width, qreal height,
                             qreal lineSpacing, int leastSize) const {
     const TextFit fit = fitText(text, font, size, {width, height}, lineSpacing, leastSize);
-    return {{"pixelSize", fit.pixelSize},
-            {"breaksWords", fit.breaksWords},
-            {"fits", fit.fits},
-            {"width", fit.width}};
+    return {{"pixelSize", fit.pixelSize}, {"breaksWords", fit.breaksWords}, {"width", fit.width}};
 }
 
 } // namespace corvena

@@ -11,10 +11,8 @@ namespace corvena {
 struct TextFit {
     int pixelSize = 0;
     /// Even the least size leaves a word wider than the box, or too many lines: words then break where they
-    /// must, and whole ones stay whole.
+    /// must, and whole ones stay whole. What still has no room is elided where the text is drawn.
     bool breaksWords = false;
-    /// Otherwise even the least size leaves more lines than the box holds.
-    bool fits = true;
     /// Of the lines, no more than the box's; narrower where that evens out the lines of a broken word.
     qreal width = 0;
 };
@@ -31,7 +29,7 @@ class TextFitter : public QObject {
     Q_OBJECT
 
 public:
-    /// Answers `pixelSize`, `breaksWords`, `fits` and `width`.
+    /// Answers `pixelSize`, `breaksWords` and `width`.
     Q_INVOKABLE [[nodiscard]] QVariantMap fit(const QString& text, const QFont& font, int size, qreal width,
                                               qreal height, qreal lineSpacing, int leastSize) const;
 };
