@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include <QQmlContext>
+#include <QThread>
 
 namespace corvena {
 namespace {
@@ -31,7 +32,16 @@ Stage::Stage(Clock& clock, const Files& files, QSize pixels, const DisplayConfig
     shared_.insert("density", metrics_.density);
     shared_.insert("texts", QVariant::fromValue(&texts_));
     shared_.insert("window", QVariant::fromValue(this));
-    connect(this, &QQuickWindow::beforeSynchronizing, this, &Stage::realign, Qt::DirectConnection);
+    // Each frame, before what the items show is handed to the renderer; on this thread only, which a grab
+    // passes through and which a render thread of its own leaves to `afterAnimating`.
+    connect(this, &QQuickWindow::afterAnimating, this, &Stage::realign);
+    connect(
+        this, &QQuickWindow::beforeSynchronizing, this,
+        [this] {
+            if (QThread::currentThread() == thread())
+                realign();
+        },
+        Qt::DirectConnection);
     engine_.rootContext()->setContextProperty("stage", &shared_);
 }
 
