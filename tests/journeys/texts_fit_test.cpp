@@ -15,6 +15,14 @@ struct Screen {
     QSize pixels;
 };
 
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.model << ':' << screen.pixels.width() << 'x' << screen.pixels.height();
+}
+
 /// The stand-in's longest texts, in one language, where they show on Corvena.
 struct LongestTexts {
     const publisher::Category* categoryOfLongestSubcategory = nullptr;
