@@ -84,6 +84,7 @@ TEST_F(Programs, DriverAnswersEveryCommandWithTheStateAfterIt) {
     const QJsonObject settings = ask("until settings");
     EXPECT_THAT(listed(settings, "controls"), Has(R"({"name":"options1","rect":[)"));
     EXPECT_THAT(listed(settings, "images"), Has(R"({"file":"background1.jpg","rect":[0,0,320,480]})"));
+    EXPECT_THAT(listed(settings, "texts"), Has(R"({"cut":false,"rect":[)"));
     EXPECT_TRUE(settings["alert"].isNull() && settings["web"].isNull());
     EXPECT_GT(settings["live"]["items"].toInt(), 10);
 

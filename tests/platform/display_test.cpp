@@ -1,5 +1,8 @@
+#include "platform/display/shapes.h"
 #include "support/bare_platform.h"
 
+#include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 
 namespace corvena {
@@ -11,6 +14,49 @@ TEST_F(Drawing, MarkupStaysPlainText) {
     const Text plain = addText(layer, {"ab", {0, 0, 320, 0}});
     const Text marked = addText(layer, {"<h1>a<br>b</h1>", {0, 100, 320, 0}});
     EXPECT_EQ(marked.rect().height(), plain.rect().height());
+}
+
+TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
+    const struct {
+        QString text;
+        qreal width;
+        int lines;
+        bool shrinks;
+        bool cut;
+    } cases[] = {
+        {"Bars & Cafés", 90, 1, false, false},
+        {"Ferienwohnungen", 90, 1, true, false},
+        {"Sehenswürdigkeiten", 60, 2, true, false},
+        {"Ferienwohnungsvermietung", 50, 3, true, false},
+        {QString("Sehenswürdigkeiten ").repeated(20), 90, 3, true, true},
+    };
+    for (const auto& [text, width, lines, shrinks, cut] : cases) {
+        const Text caption = addText(layer, {.text = text, .rect = {0, 0, width, 38}, .size = 13});
+        const std::vector<Sighting> seen = pilot.screen().texts;
+        ASSERT_EQ(seen.size(), 1);
+        EXPECT_EQ(seen[0].cut, cut) << text.toStdString();
+        EXPECT_EQ(caption.get("lineCount").toInt(), lines) << text.toStdString();
+        const int size = caption.get("font").value<QFont>().pixelSize();
+        EXPECT_EQ(size < 13, shrinks) << text.toStdString();
+        EXPECT_GE(size, 9) << text.toStdString();
+        caption.remove();
+    }
+}
+
+TEST_F(Drawing, LongCaptionFitsAtTheCostOfAboutOneLayout) {
+    const QString text = QString("Apartamentos Turísticos Mirador ").repeated(10'000);
+    const auto fastest = [&](qreal height) {
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int tries = 0; tries < 3; ++tries) {
+            QElapsedTimer timer;
+            timer.start();
+            addText(layer, {.text = text, .rect = {0, 0, 200, height}}).remove();
+            least = std::min(least, timer.elapsed());
+        }
+        return least;
+    };
+    const qint64 plain = fastest(0);
+    EXPECT_LT(fastest(40), 6 * plain + 20) << "a plain layout takes " << plain << " ms";
 }
 
 TEST_F(Drawing, PictureReplacedOnDiskShowsItsNewContent) {
@@ -76,10 +122,45 @@ TEST_P(AnyScreen, ContentIsCentredAndPicturesSuitTheDensity) {
     EXPECT_EQ(colorAt({75, 25}), Qt::white);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drawing, AnyScreen,
-                         testing::Values(Screen{{476, 714}, {0, 0, 320, 480}, Qt::red},
-                                         Screen{{480, 900}, {0, -60, 320, 600}, Qt::green},
-                                         Screen{{1200, 1440}, {-40, 0, 400, 480}, Qt::blue}));
+TEST_P(AnyScreen, FillsTheWindowToItsLastPixel) {
+    addShape(layer, {.rect = platform.display.metrics().screen, .fill = Qt::white});
+    const QImage shot = pilot.shot();
+    for (int x = 0; x < shot.width(); ++x)
+        ASSERT_EQ(shot.pixelColor(x, shot.height() - 1).name(), QString("#ffffff")) << "at " << x;
+    for (int y = 0; y < shot.height(); ++y)
+        ASSERT_EQ(shot.pixelColor(shot.width() - 1, y).name(), QString("#ffffff")) << "at " << y;
+}
+
+TEST_P(AnyScreen, RoundBoxIsWholeWhereverItsEdgesFall) {
+    const QColor fill(0, 33, 73);
+    const qreal density = platform.display.metrics().density;
+    for (const qreal left : {20.0, 20.1, 20.25, 20 + 0.5 / density, 0.3}) {
+        const Item box = addShape(layer, {.rect = {left, 100.3, 90.7, 60.2}, .fill = fill, .radius = 14});
+        const QImage shot = pilot.shot();
+        // Along rows through the corners' height, from where the corners meet the sides, and across the
+        // middle.
+        const QRectF rect = box.rect();
+        const QRect inside =
+            QRectF(platform.display.toWindow(rect.topLeft()), platform.display.toWindow(rect.bottomRight()))
+                .toAlignedRect()
+                .adjusted(2, 2, -2, -2);
+        const int curve = qFloor(14 * density) - 4;
+        for (const int y : {inside.top(), inside.top() + curve / 2, inside.center().y(), inside.bottom()})
+            for (int x = inside.left() + curve; x < inside.right() - curve; ++x)
+                ASSERT_EQ(shot.pixelColor(x, y).name(), fill.name())
+                    << "at " << x << ", " << y << " from " << left;
+        box.remove();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, AnyScreen,
+    testing::Values(
+        Screen{{476, 714}, {0, 0, 320, 480}, Qt::red}, Screen{{480, 900}, {0, -60, 320, 600}, Qt::green},
+        Screen{{1200, 1440}, {-40, 0, 400, 480}, Qt::blue},
+        Screen{{1080, 2340}, {0, -320.0 / 3, 320, 2080.0 / 3}, Qt::blue},
+        Screen{{721, 1283}, {0, -(1283 / 2.253125 - 480) / 2, 320, 1283 / 2.253125}, Qt::green},
+        Screen{{1537, 2051}, {-(1537 * 480.0 / 2051 - 320) / 2, 0, 1537 * 480.0 / 2051, 480}, Qt::blue}));
 
 } // namespace
 } // namespace corvena

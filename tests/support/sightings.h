@@ -13,4 +13,13 @@ namespace corvena {
     return names;
 }
 
+/// The texts that are elided or run out of their box.
+[[nodiscard]] inline QStringList cutTexts(const std::vector<Sighting>& texts) {
+    QStringList cut;
+    for (const Sighting& text : texts)
+        if (text.cut)
+            cut.append(text.what);
+    return cut;
+}
+
 } // namespace corvena

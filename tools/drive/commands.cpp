@@ -81,13 +81,28 @@ const QHash<QString, Command>& commands() {
     return byName;
 }
 
-QJsonArray toJson(const std::vector<Sighting>& sightings, const char* key) {
+QJsonObject toJson(const Sighting& sighting, const char* key) {
     const auto rounded = [](qreal value) { return std::round(value * 100) / 100; };
+    const QRectF& rect = sighting.rect;
+    return {{key, sighting.what},
+            {"rect", QJsonArray{rounded(rect.x()), rounded(rect.y()), rounded(rect.width()),
+                                rounded(rect.height())}}};
+}
+
+QJsonArray toJson(const std::vector<Sighting>& sightings, const char* key) {
     QJsonArray list;
-    for (const auto& [what, rect, visible, inAlert] : sightings)
-        list.append(QJsonObject{{key, what},
-                                {"rect", QJsonArray{rounded(rect.x()), rounded(rect.y()),
-                                                    rounded(rect.width()), rounded(rect.height())}}});
+    for (const Sighting& sighting : sightings)
+        list.append(toJson(sighting, key));
+    return list;
+}
+
+QJsonArray textsToJson(const std::vector<Sighting>& texts) {
+    QJsonArray list;
+    for (const Sighting& text : texts) {
+        QJsonObject entry = toJson(text, "text");
+        entry.insert("cut", text.cut);
+        list.append(entry);
+    }
     return list;
 }
 
@@ -113,7 +128,7 @@ QJsonObject takeState(Driver& driver) {
     const std::optional<QString> web = platform.webViews.address();
     return {{"time", static_cast<qint64>(platform.clock.now().count())},
             {"scene", platform.scenes.current()},
-            {"texts", toJson(screen.texts, "text")},
+            {"texts", textsToJson(screen.texts)},
             {"images", toJson(screen.images, "file")},
             {"controls", toJson(screen.controls, "name")},
             {"alert", toJson(platform.alerts.inFront())},

@@ -4,21 +4,24 @@ namespace corvena {
 
 void showPromo(const PagePart& page, const PromotionRecord& promoData, const Item& parent,
                const QRectF& photos) {
-    const QRectF title(photos.left(), photos.top(), photos.width(), promoData.titulo ? 42 : 0);
+    QRectF title(photos.left(), photos.top(), photos.width(), promoData.titulo ? 42 : 0);
     const QRectF code(photos.left(), photos.bottom() - 68, photos.width(), 32);
 
     if (promoData.titulo) {
         QColor fill = promoData.fondo1;
         fill.setAlphaF(0.9F);
-        page.controls.label({.name = "promoTitle",
-                             .rect = title,
-                             .parent = parent,
-                             .caption = *promoData.titulo,
-                             .fill = fill,
-                             .ink = promoData.tituloColor,
-                             .font = MyData::font1B,
-                             .fontSize = promoData.tituloFS,
-                             .fadeIn = 1000ms});
+        const Control band = page.controls.label({.name = "promoTitle",
+                                                  .rect = title,
+                                                  .parent = parent,
+                                                  .caption = *promoData.titulo,
+                                                  .fill = fill,
+                                                  .ink = promoData.tituloColor,
+                                                  .font = MyData::font1B,
+                                                  .fontSize = promoData.tituloFS,
+                                                  .fadeIn = 1000ms});
+        // A title of several lines takes up to a third of the room above the code, and shrinks beyond it.
+        band.growAbove(title.top() + (code.top() - title.top()) / 3);
+        title = band.rect();
     }
     if (promoData.texto1) {
         const Control text = page.controls.text({.name = "promoText1",

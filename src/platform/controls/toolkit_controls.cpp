@@ -14,11 +14,11 @@ void Control::setIcon(int frame) const {
         set("icon", iconFor(*this, *theme_, frame));
 }
 
-void Control::fitAbove(qreal bottom) const {
+void Control::fitBetween(qreal leastHeight, qreal bottom) const {
     set("shrinks", false);
     QRectF box = rect();
     // The spare unit keeps a caption that just fits from shrinking.
-    box.setBottom(std::min(box.top() + get("implicitHeight").toReal() + 1, bottom));
+    box.setBottom(std::min(box.top() + std::max(get("implicitHeight").toReal() + 1, leastHeight), bottom));
     setRect(box);
     set("shrinks", true);
 }

@@ -48,9 +48,13 @@ public:
     void setOutline(const QColor& color) const { set("outline", color); }
     /// Makes the box as tall as its present caption but ends it at `bottom`. The caption shrinks where that
     /// is too little, or where a word is wider than the box.
-    void fitAbove(qreal bottom) const;
+    void fitAbove(qreal bottom) const { fitBetween(0, bottom); }
+    /// The same, but the box keeps at least its present height.
+    void growAbove(qreal bottom) const { fitBetween(rect().height(), bottom); }
 
 private:
+    void fitBetween(qreal leastHeight, qreal bottom) const;
+
     const Theme* theme_ = nullptr;
 };
 

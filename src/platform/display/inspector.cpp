@@ -11,6 +11,16 @@ bool showsWords(const QQuickItem& item) {
            item.inherits("QQuickTextInput");
 }
 
+bool isCut(const QQuickItem& text) {
+    if (!text.inherits("QQuickText"))
+        return false; // A field scrolls what is wider than itself.
+    constexpr qreal tolerance = 0.5;
+    const auto number = [&](const char* name) { return text.property(name).toReal(); };
+    const qreal room = text.height() - number("topPadding") - number("bottomPadding");
+    return text.property("truncated").toBool() || number("contentWidth") > text.width() + tolerance ||
+           number("contentHeight") > room + tolerance;
+}
+
 struct Inspection {
     const QQuickItem* origin;
     const QQuickItem* alertLayer;
@@ -21,15 +31,15 @@ struct Inspection {
         const QRectF rect = item.mapRectToItem(origin, QRectF({}, item.size()));
         if (const QRectF visible = rect & window;
             item.isVisible() && visible.width() > 0.01 && visible.height() > 0.01) {
-            const auto note = [&](std::vector<Sighting>& list, const QString& what) {
+            const auto note = [&](std::vector<Sighting>& list, const QString& what, bool cut = false) {
                 if (!what.isEmpty())
-                    list.push_back({what, rect, visible, alertLayer->isAncestorOf(&item)});
+                    list.push_back({what, rect, visible, alertLayer->isAncestorOf(&item), cut});
             };
             note(found.controls, item.objectName());
             if (const auto* picture = qobject_cast<const PictureItem*>(&item))
                 note(found.images, picture->fileName());
             else if (showsWords(item))
-                note(found.texts, item.property("text").toString());
+                note(found.texts, item.property("text").toString(), isCut(item));
         }
         if (item.clip())
             window &= rect;

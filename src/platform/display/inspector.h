@@ -15,6 +15,8 @@ struct Sighting {
     QRectF rect;
     QRectF visible; ///< The part of `rect` that isn't cut off.
     bool inAlert = false;
+    /// For a text: it is elided, or its lines are wider or taller than its own box.
+    bool cut = false;
 };
 
 struct ScreenContent {

@@ -1,6 +1,7 @@
 #include "platform/display/stage.h"
 
 #include <QQmlContext>
+#include <QThread>
 
 namespace corvena {
 namespace {
@@ -8,8 +9,8 @@ namespace {
 Metrics letterbox(QSizeF content, QSize pixels) {
     const qreal density = std::min(pixels.width() / content.width(), pixels.height() / content.height());
     const QSizeF size = QSizeF(pixels) / density;
-    // Rounding keeps the axis that fits exactly from coming out a hair off zero.
-    const auto margin = [](qreal spare) { return std::round(spare * 1e6) / 2e6; };
+    // The axis that fits exactly must not come out a hair off zero.
+    const auto margin = [](qreal spare) { return spare < 1e-6 ? 0 : spare / 2; };
     const qreal side = margin(size.width() - content.width());
     const qreal top = margin(size.height() - content.height());
     const QRectF screen = QRectF({}, content).adjusted(-side, -top, side, top);
@@ -20,14 +21,27 @@ Metrics letterbox(QSizeF content, QSize pixels) {
 
 Stage::Stage(Clock& clock, const Files& files, QSize pixels, const DisplayConfig& config)
     : clock_(clock), metrics_(letterbox(config.content, pixels)), fonts_(files, config.defaultFont),
-      pictures_(files, config.imageSuffixes, metrics_.density), screen_(new QQuickItem(contentItem())),
-      content_(new QQuickItem(screen_)) {
+      pictures_(files, config.imageSuffixes, metrics_.density), frame_(new QQuickItem(contentItem())),
+      screen_(new QQuickItem(frame_)), content_(new QQuickItem(screen_)) {
     setColor(Qt::black);
+    frame_->setClip(true);
+    frame_->setSize(metrics_.screen.size()); // Until the window has a size.
     screen_->setSize(metrics_.screen.size());
     screen_->setTransformOrigin(QQuickItem::TopLeft);
-    screen_->setClip(true);
     content_->setPosition(-metrics_.screen.topLeft());
     shared_.insert("density", metrics_.density);
+    shared_.insert("texts", QVariant::fromValue(&texts_));
+    shared_.insert("window", QVariant::fromValue(this));
+    // Each frame, before what the items show is handed to the renderer; on this thread only, which a grab
+    // passes through and which a render thread of its own leaves to `afterAnimating`.
+    connect(this, &QQuickWindow::afterAnimating, this, &Stage::realign);
+    connect(
+        this, &QQuickWindow::beforeSynchronizing, this,
+        [this] {
+            if (QThread::currentThread() == thread())
+                realign();
+        },
+        Qt::DirectConnection);
     engine_.rootContext()->setContextProperty("stage", &shared_);
 }
 
@@ -54,9 +68,29 @@ void Stage::resizeEvent(QResizeEvent* event) {
     const bool sameShape = std::abs(fitWidth - fitHeight) * screen_->width() < 1.5;
     const qreal scale = sameShape ? std::max(fitWidth, fitHeight) : std::min(fitWidth, fitHeight);
     screen_->setScale(scale);
-    screen_->setPosition(QPointF(width() - screen_->width() * scale, height() - screen_->height() * scale) /
-                         2);
+    const QSizeF drawn = screen_->size() * scale;
+    const QPointF corner = QPointF(width() - drawn.width(), height() - drawn.height()) / 2;
+    const QRectF frame(corner.toPoint(), (corner + QPointF(drawn.width(), drawn.height())).toPoint());
+    frame_->setPosition(frame.topLeft());
+    frame_->setSize(frame.size());
+    screen_->setPosition(corner - frame.topLeft());
     shared_.insert("density", std::max(scale, 0.25));
+}
+
+void Stage::alignToPixels(QQuickItem* item) {
+    aligned_.emplace_back(item);
+}
+
+void Stage::realign() {
+    std::erase_if(aligned_, [](const QPointer<QQuickItem>& item) { return item.isNull(); });
+    const qreal ratio = effectiveDevicePixelRatio();
+    for (QQuickItem* item : aligned_) {
+        const QPointF origin = item->mapToScene({0, 0}) * ratio;
+        const QPointF offset =
+            item->mapFromScene(QPointF(std::round(origin.x()), std::round(origin.y())) / ratio);
+        if ((offset - item->property("pixelOffset").toPointF()).manhattanLength() > 1e-6)
+            item->setProperty("pixelOffset", offset);
+    }
 }
 
 Item spawn(const Item& parent, const QString& type, const QRectF& rect, const QVariantMap& properties) {

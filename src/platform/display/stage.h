@@ -3,7 +3,9 @@
 #include "platform/display/display.h"
 #include "platform/display/fonts.h"
 #include "platform/display/picture_store.h"
+#include "platform/display/text_fit.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
@@ -35,16 +37,24 @@ public:
     /// The compiled form of qml/`type`.qml; it is compiled on first use.
     [[nodiscard]] QQmlComponent& component(const QString& type);
 
+    /// Keeps the item's `pixelOffset` at what moves its origin onto a whole window pixel, wherever it goes.
+    /// The software renderer draws a round box from pieces, which part where an edge falls between pixels.
+    Q_INVOKABLE void alignToPixels(QQuickItem* item);
+
 private:
     void resizeEvent(QResizeEvent* event) override;
+    void realign();
 
     Clock& clock_;
     Metrics metrics_;
     Fonts fonts_;
     PictureStore pictures_;
+    TextFitter texts_;
     QQmlPropertyMap shared_; // What every QML file sees as `stage`.
     QQmlEngine engine_;
     std::map<QString, QQmlComponent> components_;
+    std::vector<QPointer<QQuickItem>> aligned_;
+    QQuickItem* frame_; // In whole window pixels, so that what it cuts off ends at a pixel's edge.
     QQuickItem* screen_;
     QQuickItem* content_;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QSizeF>
+#include <QVariantMap>
+
+namespace corvena {
+
+/// How a text that shrinks fills its box.
+struct TextFit {
+    int pixelSize = 0;
+    /// Even the least size leaves a word wider than the box, or too many lines: words then break where they
+    /// must, and whole ones stay whole. What still has no room is elided where the text is drawn.
+    bool breaksWords = false;
+    /// Of the lines, no more than the box's; narrower where that evens out the lines of a broken word.
+    qreal width = 0;
+};
+
+/// The largest size, from `size` down to `leastSize`, at which `text` fits `room` with its words whole;
+/// failing that, the least size with words broken where they must be. `lineSpacing` scales each line's
+/// height. Each trial lays out only the lines that the room can hold, so a long text costs no more than a
+/// short one.
+[[nodiscard]] TextFit fitText(const QString& text, QFont font, int size, QSizeF room, qreal lineSpacing,
+                              int leastSize);
+
+/// Lets a caption ask for its fit.
+class TextFitter : public QObject {
+    Q_OBJECT
+
+public:
+    /// Answers `pixelSize`, `breaksWords` and `width`.
+    Q_INVOKABLE [[nodiscard]] QVariantMap fit(const QString& text, const QFont& font, int size, qreal width,
+                                              qreal height, qreal lineSpacing, int leastSize) const;
+};
+
+} // namespace corvena
