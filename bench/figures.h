@@ -24,6 +24,7 @@ using Figures = std::vector<Figure>;
 [[nodiscard]] Figures measureStoring();
 [[nodiscard]] Figures measureListing();
 [[nodiscard]] Figures measureTours();
+[[nodiscard]] Figures measureCaptions();
 
 /// The sample that this share of all samples does not exceed.
 [[nodiscard]] inline double quantile(std::vector<double> samples, double share) {

@@ -1,7 +1,6 @@
 #include "platform/display/shapes.h"
 #include "support/bare_platform.h"
 
-#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 
@@ -41,22 +40,6 @@ TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
         EXPECT_GE(size, 9) << text.toStdString();
         caption.remove();
     }
-}
-
-TEST_F(Drawing, LongCaptionFitsAtTheCostOfAboutOneLayout) {
-    const QString text = QString("Apartamentos Turísticos Mirador ").repeated(10'000);
-    const auto fastest = [&](qreal height) {
-        qint64 least = std::numeric_limits<qint64>::max();
-        for (int tries = 0; tries < 3; ++tries) {
-            QElapsedTimer timer;
-            timer.start();
-            addText(layer, {.text = text, .rect = {0, 0, 200, height}}).remove();
-            least = std::min(least, timer.elapsed());
-        }
-        return least;
-    };
-    const qint64 plain = fastest(0);
-    EXPECT_LT(fastest(40), 6 * plain + 20) << "a plain layout takes " << plain << " ms";
 }
 
 TEST_F(Drawing, PictureReplacedOnDiskShowsItsNewContent) {
