@@ -13,6 +13,27 @@ QString shortened(const QString& text, const Cut& cut) {
     return QString::fromUtf8(bytes.first(end)) + cut.ending;
 }
 
+QString fitForScreen(QStringView text, qsizetype longest) {
+    const auto isDropped = [](char32_t c) {
+        const bool reorders = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        return reorders ||
+               (QChar::category(c) == QChar::Other_Control && c != u'\n' && c != u'\r' && c != u'\t');
+    };
+    QString fit;
+    qsizetype characters = 0;
+    for (qsizetype at = 0; at < text.size() && characters < longest;) {
+        const qsizetype width =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+        const char32_t c = width == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        if (!isDropped(c)) {
+            fit += text.sliced(at, width);
+            ++characters;
+        }
+        at += width;
+    }
+    return fit;
+}
+
 QString numberText(double number) {
     return QString::number(number, 'g', 14);
 }
