@@ -1,5 +1,8 @@
 #include "platform/http.h"
 
+#include "platform/display/picture_header.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -31,6 +34,15 @@ Answer answerOf(QNetworkReply& reply) {
     if (status == 0 || (error != QNetworkReply::NoError && !statusError))
         return {};
     return {.isError = false, .status = status, .body = reply.readAll()};
+}
+
+/// A picture whose header claims more pixels than we decode is as good as none.
+bool claimsTooManyPixels(const QByteArray& body) {
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    const auto header = readPictureHeader(buffer);
+    return header && !isWithinBudget(header->size);
 }
 
 /// Name look-ups can't be given a time limit, so the work runs on a thread that can be left behind.
@@ -113,7 +125,9 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
         if (answer.isError)
             onEnd(Download::Failed);
         else
-            onEnd(answer.isSuccess() && store(file, answer.body) ? Download::Stored : Download::Refused);
+            onEnd(answer.isSuccess() && !claimsTooManyPixels(answer.body) && store(file, answer.body)
+                      ? Download::Stored
+                      : Download::Refused);
     });
 }
 
