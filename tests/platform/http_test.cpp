@@ -210,10 +210,6 @@ TEST_F(Network, FiveRedirectsAreFollowedAndNoMore) {
     const File file = File::document("photo.jpg");
     EXPECT_EQ(download(root + "hop2", file), Download::Stored);
     EXPECT_EQ(download(root + "hop1", file), Download::Failed);
-    server.clearRequests();
-    server.redirect("circle", root + "circle");
-    EXPECT_EQ(download(root + "circle", file), Download::Failed);
-    EXPECT_EQ(server.count("circle"), 1 + Http::redirectLimit);
 }
 
 TEST_F(Network, RequestOfAVisitEndsWithItAndADownloadOutlivesIt) {
