@@ -60,9 +60,9 @@ TEST_F(HostileServer, PictureBombsAreNoPicturesAndFreezeNothing) {
 TEST_F(HostileServer, EmptyRecordsAndEndlessNamesMakeAShortListQuickly) {
     syncCatalogue();
     const QString name = "Gull " + QString(100'000, u'W');
-    publisher.answer("anuncios1d1", "[" + QByteArray("[],").repeated(100'000) + R"([101,")" + name.toUtf8() +
-                                        R"(","corvena",0,35.03,-19.96,9,0],[102,")" + name.toUtf8() +
-                                        R"(","corvena",0,35.04,-19.96,9,0]])");
+    const QByteArray gull = R"([101,")" + name.toUtf8() + R"(","corvena",0,35.03,-19.96,9,0])";
+    const QByteArray tern = R"([102,")" + name.toUtf8() + R"(","corvena",0,35.04,-19.96,9,0])";
+    publisher.answer("anuncios1d1", '[' + gull + ',' + tern + QByteArray(",[]").repeated(100'000) + ']');
     const HoldMeter meter;
     arriveAtTheListing();
     EXPECT_LT(meter.longest(), longestHold);

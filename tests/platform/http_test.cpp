@@ -169,8 +169,8 @@ TEST_F(Network, BlockingCallsTellAnOpenPortFromAClosedOne) {
 }
 
 TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTry) {
-    constexpr qint64 json = HttpLimits().answerBytes;
-    constexpr qint64 picture = HttpLimits().pictureBytes;
+    constexpr qint64 json = 16 << 20;
+    constexpr qint64 picture = 8 << 20;
     server.answer("json/largest", QByteArray(json, ' '));
     server.answer("json/larger", QByteArray(json + 1, ' '));
     server.answer("picture/largest", QByteArray(picture, 'x'));
