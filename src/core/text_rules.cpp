@@ -13,7 +13,7 @@ QString shortened(const QString& text, const Cut& cut) {
     return QString::fromUtf8(bytes.first(end)) + cut.ending;
 }
 
-QString fitForScreen(QStringView text, qsizetype longest) {
+QString fitForScreen(const QString& text, qsizetype longest) {
     const auto isDropped = [](char32_t c) {
         const bool reorders = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
         return reorders ||
@@ -21,17 +21,23 @@ QString fitForScreen(QStringView text, qsizetype longest) {
     };
     QString fit;
     qsizetype characters = 0;
-    for (qsizetype at = 0; at < text.size() && characters < longest;) {
-        const qsizetype width =
-            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
-        const char32_t c = width == 2 ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
-        if (!isDropped(c)) {
-            fit += text.sliced(at, width);
+    qsizetype kept = 0; // Where the run of characters that are kept began.
+    qsizetype at = 0;
+    for (; at < text.size() && characters < longest;) {
+        const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        const qsizetype next = at + (pair ? 2 : 1);
+        if (isDropped(c)) {
+            fit += QStringView(text).sliced(kept, at - kept);
+            kept = next;
+        } else {
             ++characters;
         }
-        at += width;
+        at = next;
     }
-    return fit;
+    if (kept == 0 && at == text.size())
+        return text; // The usual case, which costs no copy.
+    return fit += QStringView(text).sliced(kept, at - kept);
 }
 
 QString numberText(double number) {

@@ -26,7 +26,7 @@ inline constexpr qsizetype descriptionLength = 20'000;
 
 /// A text from a server, fit to lay out: without control characters other than line breaks and tabs, without
 /// the marks that reorder text, and no longer than `longest` characters.
-[[nodiscard]] QString fitForScreen(QStringView text, qsizetype longest);
+[[nodiscard]] QString fitForScreen(const QString& text, qsizetype longest);
 
 /// The shortest decimal text with at most 14 significant digits, whatever the locale.
 [[nodiscard]] QString numberText(double number);

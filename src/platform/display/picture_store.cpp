@@ -11,6 +11,8 @@ namespace corvena {
 namespace {
 
 constexpr qsizetype rememberedBytes = 16 << 20;
+/// Enough for the pictures of a few screens; one that was dropped is decoded again.
+constexpr qsizetype rememberedDownloads = 8 << 20;
 
 QImage decode(const QString& path, QSize wanted) {
     QFile file(path);
@@ -38,7 +40,7 @@ QString keyOf(const QString& name, QSize wanted) {
 
 PictureStore::PictureStore(const Files& files, std::vector<ImageSuffix> suffixes, qreal density)
     : files_(files), suffixes_(std::move(suffixes)), density_(density), resources_(rememberedBytes),
-      others_(rememberedBytes) {}
+      others_(rememberedDownloads) {}
 
 QImage PictureStore::load(const File& file, QSizeF size) {
     const QSize wanted = (size * density_).toSize().expandedTo({1, 1});
