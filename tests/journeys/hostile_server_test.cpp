@@ -85,8 +85,11 @@ TEST_F(HostileServer, PicturesTooLargeToKeepLeaveTheDataFolderAlone) {
 
 TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {
     publisher.answer("1dload1n.php", "[" + QByteArray("[],").repeated((16 << 20) / 3) + "[]]");
-    launch(scene::firstRunIntro);
+    launch(scene::settings);
+    app->until(scene::settings);
+    const double peakBefore = peakMiB();
     const HoldMeter meter;
+    app->open(scene::firstRunIntro);
     app->until(scene::firstRunIntro);
     app->wait(5s);
     EXPECT_LT(meter.longest(), longestHold);
@@ -94,7 +97,7 @@ TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {
     EXPECT_THAT(texts(), Contains(mydata().msg3));
     EXPECT_THAT(texts(), Not(Contains("Done!")));
     EXPECT_LT(dataFolderBytes(), 1 << 20);
-    EXPECT_LT(peakMiB(), 400);
+    EXPECT_LT(peakMiB() - peakBefore, 64) << "Reading the answer took that much memory.";
 }
 
 TEST_F(HostileServer, TricklingFirstRunEndsInTheErrorBox) {
