@@ -10,9 +10,9 @@
 
 namespace corvena {
 
-std::optional<QString> textOf(const QJsonValue& value) {
+std::optional<QString> textOf(const QJsonValue& value, qsizetype longest) {
     if (value.isString())
-        return value.toString();
+        return fitForScreen(value.toString(), longest);
     if (!value.isDouble())
         return std::nullopt;
     // An id keeps all its digits, however many.
@@ -34,7 +34,7 @@ std::optional<std::vector<Record>> parseRecords(const QByteArray& body) {
     std::vector<Record> records;
     records.reserve(elements.size());
     for (const QJsonValue element : elements)
-        if (element.isArray())
+        if (element.isArray() && !element.toArray().isEmpty())
             records.emplace_back(element.toArray());
     return records;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_rules.h"
+
 #include <QJsonArray>
 #include <QString>
 
@@ -8,13 +10,15 @@
 
 namespace corvena {
 
-/// A JSON text, or a number as its decimal text. Anything else is missing.
-[[nodiscard]] std::optional<QString> textOf(const QJsonValue& value);
+/// A JSON text fit for a screen, or a number as its decimal text. Anything else is missing.
+[[nodiscard]] std::optional<QString> textOf(const QJsonValue& value,
+                                            qsizetype longest = server_text::nameLength);
 
 /// A JSON number, or a text that reads as a finite one. Anything else is missing.
 [[nodiscard]] std::optional<double> numberOf(const QJsonValue& value);
 
-/// One row of a publisher answer: a JSON array read by position, the first being 1.
+/// One row of a publisher answer: a JSON array read by position, the first being 1. It has one position at
+/// least.
 class Record {
 public:
     explicit Record(QJsonArray fields) : fields_(std::move(fields)) {}
@@ -24,6 +28,10 @@ public:
     }
     [[nodiscard]] std::optional<QString> text(int position) const { return textOf(fields_.at(position - 1)); }
     [[nodiscard]] QString textOrEmpty(int position) const { return text(position).value_or(QString()); }
+    /// A text that may run to paragraphs.
+    [[nodiscard]] std::optional<QString> description(int position) const {
+        return textOf(fields_.at(position - 1), server_text::descriptionLength);
+    }
     [[nodiscard]] std::optional<double> number(int position) const {
         return numberOf(fields_.at(position - 1));
     }
@@ -32,7 +40,8 @@ private:
     QJsonArray fields_;
 };
 
-/// The records of a JSON array, skipping elements that are none. An empty object holds none as well.
+/// The records of a JSON array, skipping elements that are none, empty arrays included. An empty object holds
+/// none as well.
 /// Any other body gives nothing.
 [[nodiscard]] std::optional<std::vector<Record>> parseRecords(const QByteArray& body);
 

@@ -13,6 +13,33 @@ QString shortened(const QString& text, const Cut& cut) {
     return QString::fromUtf8(bytes.first(end)) + cut.ending;
 }
 
+QString fitForScreen(const QString& text, qsizetype longest) {
+    const auto isDropped = [](char32_t c) {
+        const bool reorders = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        return reorders ||
+               (QChar::category(c) == QChar::Other_Control && c != u'\n' && c != u'\r' && c != u'\t');
+    };
+    QString fit;
+    qsizetype characters = 0;
+    qsizetype kept = 0; // Where the run of characters that are kept began.
+    qsizetype at = 0;
+    for (; at < text.size() && characters < longest;) {
+        const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        const qsizetype next = at + (pair ? 2 : 1);
+        if (isDropped(c)) {
+            fit += QStringView(text).sliced(kept, at - kept);
+            kept = next;
+        } else {
+            ++characters;
+        }
+        at = next;
+    }
+    if (kept == 0 && at == text.size())
+        return text; // The usual case, which costs no copy.
+    return fit += QStringView(text).sliced(kept, at - kept);
+}
+
 QString numberText(double number) {
     return QString::number(number, 'g', 14);
 }

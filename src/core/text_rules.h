@@ -18,6 +18,16 @@ struct Cut {
 /// A text that is too long, cut after its last whole character within `keep` bytes.
 [[nodiscard]] QString shortened(const QString& text, const Cut& cut);
 
+/// The longest texts that a server may hand to a screen, in characters; no screen shows that much in full.
+namespace server_text {
+inline constexpr qsizetype nameLength = 300; ///< Names, titles and every other short text.
+inline constexpr qsizetype descriptionLength = 20'000;
+} // namespace server_text
+
+/// A text from a server, fit to lay out: without control characters other than line breaks and tabs, without
+/// the marks that reorder text, and no longer than `longest` characters.
+[[nodiscard]] QString fitForScreen(const QString& text, qsizetype longest);
+
 /// The shortest decimal text with at most 14 significant digits, whatever the locale.
 [[nodiscard]] QString numberText(double number);
 

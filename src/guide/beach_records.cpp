@@ -50,7 +50,7 @@ std::optional<QString> readBeachText(const Record& record, int langID) {
         return std::nullopt;
     QString text;
     for (const auto& [position, label, ending] : paragraphs)
-        if (const auto value = record.text(position))
+        if (const auto value = record.description(position))
             text += label[langID] + *value + ending;
     return text;
 }

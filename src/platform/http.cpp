@@ -1,5 +1,9 @@
 #include "platform/http.h"
 
+#include "platform/display/picture_header.h"
+
+#include <QBuffer>
+#include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,7 +14,6 @@ namespace corvena {
 namespace {
 
 constexpr Millis blockingLimit = 2s;
-constexpr qint64 largestBody = 64LL << 20;
 
 std::optional<QNetworkRequest> requestFor(const QString& address) {
     if (!isWebAddress(address))
@@ -18,6 +21,7 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setMaximumRedirectsAllowed(Http::redirectLimit);
     return request;
 }
 
@@ -32,6 +36,15 @@ Answer answerOf(QNetworkReply& reply) {
     return {.isError = false, .status = status, .body = reply.readAll()};
 }
 
+/// A picture whose header claims more pixels than we decode is as good as none.
+bool claimsTooManyPixels(const QByteArray& body) {
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    const auto header = readPictureHeader(buffer);
+    return header && !isWithinBudget(header->size);
+}
+
 /// Name look-ups can't be given a time limit, so the work runs on a thread that can be left behind.
 template <class Result>
 Result withinBlockingLimit(std::function<Result()> work) {
@@ -44,7 +57,13 @@ Result withinBlockingLimit(std::function<Result()> work) {
 
 } // namespace
 
-Http::Http(Clock& clock, const Files& files) : files_(files), timers_(clock) {}
+void Call::abort() const {
+    if (reply_)
+        static_cast<QNetworkReply*>(reply_.data())->abort();
+}
+
+Http::Http(Clock& clock, const Files& files, HttpLimits limits)
+    : files_(files), limits_(limits), timers_(clock) {}
 
 Http::~Http() {
     if (network_)
@@ -52,47 +71,81 @@ Http::~Http() {
             QObject::disconnect(reply, nullptr, network_.get(), nullptr);
 }
 
-void Http::get(const QString& address, AnswerHandler onAnswer) {
+Call Http::get(const QString& address, AnswerHandler onAnswer) {
+    return fetch(address, limits_.answerBytes, std::move(onAnswer));
+}
+
+Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAnswer) {
     const auto request = requestFor(address);
     if (!request) {
         timers_.after(0ms, [onAnswer] { onAnswer({}); });
-        return;
+        return {};
     }
     if (!network_)
         network_ = std::make_unique<QNetworkAccessManager>();
 
     QNetworkReply* reply = network_->get(*request);
     ++inFlight_;
+    // An answer that keeps trickling would reset the silence for ever; the whole of it has its own limit.
     const auto silence = std::make_shared<Timer>();
-    const auto awaitMore = [this, reply, silence](qint64 received) {
+    const Timer whole = timers_.after(answerLimit, [reply] { reply->abort(); });
+    const auto awaitMore = [this, reply, silence] {
         silence->cancel();
-        *silence = timers_.after(received > largestBody ? 0ms : silenceLimit, [reply] { reply->abort(); });
+        *silence = timers_.after(silenceLimit, [reply] { reply->abort(); });
     };
-    awaitMore(0);
-    QObject::connect(reply, &QNetworkReply::readyRead, network_.get(),
-                     [reply, awaitMore] { awaitMore(reply->bytesAvailable()); });
+    awaitMore();
+    const auto tooLarge = [reply, largestBody] {
+        return reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > largestBody ||
+               reply->bytesAvailable() > largestBody;
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, network_.get(), [reply, awaitMore, tooLarge] {
+        if (tooLarge())
+            reply->abort();
+        else
+            awaitMore();
+    });
     QObject::connect(reply, &QNetworkReply::finished, network_.get(),
-                     [this, reply, silence, onAnswer = std::move(onAnswer)] {
+                     [this, reply, silence, whole, tooLarge, onAnswer = std::move(onAnswer)] {
                          QObject::disconnect(reply, &QNetworkReply::readyRead, network_.get(), nullptr);
                          silence->cancel();
+                         whole.cancel();
                          reply->deleteLater();
                          --inFlight_;
-                         onAnswer(answerOf(*reply));
+                         onAnswer(tooLarge() ? Answer() : answerOf(*reply));
                      });
+    return Call(reply);
 }
 
-void Http::download(const QString& address, const File& file, DownloadHandler onEnd) {
+Call Http::download(const QString& address, const File& file, DownloadHandler onEnd) {
     if (!isPlainFileName(file.name)) {
         timers_.after(0ms, [onEnd] { onEnd(Download::Refused); });
-        return;
+        return {};
     }
-    get(address, [this, file, onEnd = std::move(onEnd)](const Answer& answer) {
+    return fetch(address, limits_.pictureBytes, [this, file, onEnd = std::move(onEnd)](const Answer& answer) {
         if (answer.isError)
             onEnd(Download::Failed);
         else
-            onEnd(answer.isSuccess() && files_.write(file, answer.body) ? Download::Stored
-                                                                        : Download::Refused);
+            onEnd(answer.isSuccess() && !claimsTooManyPixels(answer.body) && store(file, answer.body)
+                      ? Download::Stored
+                      : Download::Refused);
     });
+}
+
+bool Http::store(const File& file, const QByteArray& body) {
+    const QFileInfo target(files_.path(file));
+    const QString folder = target.absolutePath();
+    auto [counted, isNew] = folderBytes_.try_emplace(folder, 0);
+    if (isNew)
+        for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+            counted->second += each.size();
+    const qint64 replaced = target.exists() ? target.size() : 0;
+    qint64 stored = 0;
+    for (const auto& [path, bytes] : folderBytes_)
+        stored += bytes;
+    if (stored - replaced + body.size() > limits_.storedBytes || !files_.write(file, body))
+        return false;
+    counted->second += body.size() - replaced;
+    return true;
 }
 
 void Http::abortAll() {

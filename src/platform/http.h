@@ -4,7 +4,9 @@
 #include "platform/timers.h"
 
 #include <QByteArray>
+#include <QPointer>
 
+#include <map>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -29,17 +31,43 @@ enum class Download {
 using AnswerHandler = std::function<void(const Answer&)>;
 using DownloadHandler = std::function<void(Download)>;
 
+/// A request under way, which its owner may end early.
+class Call {
+public:
+    Call() = default;
+    /// Ends it with the error flag; a call that is over already is left alone.
+    void abort() const;
+    [[nodiscard]] bool isOver() const { return reply_.isNull(); }
+
+private:
+    friend class Http;
+    explicit Call(QObject* reply) : reply_(reply) {}
+
+    QPointer<QObject> reply_; // A QNetworkReply.
+};
+
+/// What a server may cost at most. Real content stays far below each of them.
+struct HttpLimits {
+    qint64 answerBytes = 16LL << 20;  ///< An answer to `get`, which is JSON.
+    qint64 pictureBytes = 8LL << 20;  ///< A download, which is a picture.
+    qint64 storedBytes = 256LL << 20; ///< All that downloads keep, in the folders that they fill.
+};
+
 /// Asynchronous HTTP. A handler is called exactly once, and never from within the call that asked.
+/// A request fails with the error flag after 30 s of silence, and after 60 s in all, however it trickles.
 class Http {
 public:
     static constexpr Millis silenceLimit = 30s;
+    static constexpr Millis answerLimit = 60s;
+    static constexpr int redirectLimit = 5;
 
-    Http(Clock& clock, const Files& files);
+    Http(Clock& clock, const Files& files, HttpLimits limits = {});
     ~Http();
 
-    void get(const QString& address, AnswerHandler onAnswer);
-    /// Replaces `file` only with the body of a complete 2xx answer.
-    void download(const QString& address, const File& file, DownloadHandler onEnd);
+    Call get(const QString& address, AnswerHandler onAnswer);
+    /// Replaces `file` only with the body of a complete 2xx answer. Once downloads keep more than the
+    /// limit, further ones are refused.
+    Call download(const QString& address, const File& file, DownloadHandler onEnd);
 
     /// Ends every request under way with the error flag.
     void abortAll();
@@ -47,9 +75,15 @@ public:
     [[nodiscard]] int inFlight() const { return inFlight_; }
 
 private:
+    Call fetch(const QString& address, qint64 largestBody, AnswerHandler onAnswer);
+    [[nodiscard]] bool store(const File& file, const QByteArray& body);
+
     const Files& files_;
+    const HttpLimits limits_;
     Timers timers_;
     int inFlight_ = 0;
+    /// The bytes in each folder that downloads fill, counted once and then kept up to date.
+    std::map<QString, qint64> folderBytes_;
     std::unique_ptr<QNetworkAccessManager> network_; // Made on first use, to keep it out of the launch.
 };
 

@@ -3,6 +3,8 @@
 #include "platform/display/shapes.h"
 #include "platform/platform.h"
 
+#include <functional>
+
 namespace corvena {
 
 Visit::Visit(Platform& platform, const Item& view)
@@ -10,6 +12,7 @@ Visit::Visit(Platform& platform, const Item& view)
       controls_(platform.themes, layer_) {}
 
 Visit::~Visit() {
+    stopWork();
     subscriptions_.clear();
     // Later objects may refer to earlier ones.
     while (!objects_.empty())
@@ -18,7 +21,8 @@ Visit::~Visit() {
 }
 
 void Visit::get(const QString& address, AnswerHandler onAnswer) {
-    platform_.http.get(address, requests_.guard(std::move(onAnswer)));
+    std::erase_if(calls_, std::mem_fn(&Call::isOver));
+    calls_.push_back(platform_.http.get(address, requests_.guard(std::move(onAnswer))));
 }
 
 void Visit::download(const QString& address, const File& file, DownloadHandler onEnd) {
@@ -36,7 +40,10 @@ void Visit::onResumeOrRotate(const Action& action) {
 
 void Visit::stopWork() {
     cancelAllTimers();
+    // The handlers are disarmed first, because an aborted call answers at once.
     requests_.restart();
+    for (const Call& call : std::exchange(calls_, {}))
+        call.abort();
 }
 
 } // namespace corvena

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] const Item& layer() const { return layer_; }
     [[nodiscard]] Toolkit& controls() { return controls_; }
 
+    /// Ends with the visit, so that a server can't hold on to it.
     void get(const QString& address, AnswerHandler onAnswer);
     /// The download outlives the visit and still stores its file; only the handler doesn't.
     void download(const QString& address, const File& file, DownloadHandler onEnd);
@@ -38,7 +39,7 @@ public:
         return *object;
     }
 
-    /// Drops the pending timers and request handlers early; what is on screen stays.
+    /// Drops the pending timers and requests early; what is on screen stays.
     void stopWork();
 
 private:
@@ -46,6 +47,7 @@ private:
     Item layer_;
     Toolkit controls_;
     Lifetime requests_;
+    std::vector<Call> calls_;
     std::vector<Subscription> subscriptions_;
     std::vector<std::shared_ptr<void>> objects_;
 };

@@ -6,6 +6,7 @@
 #include "core/version_answer.h"
 #include "support/printers.h"
 
+#include <QJsonDocument>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -98,6 +99,31 @@ TEST(Records, ValuesMayComeAsNumbersOrTexts) {
         EXPECT_EQ(records->front().number(position), number) << position;
         ++position;
     }
+}
+
+TEST(Records, AnEmptyArrayIsNoRecord) {
+    EXPECT_THAT(parseRecords("[[],[],[]]").value(), IsEmpty());
+    EXPECT_EQ(parseRecords(R"([[], ["a"], []])").value().size(), 1U);
+}
+
+TEST(Records, TextsComeWithoutControlsAndNoLongerThanAScreenShows) {
+    const QString lizard = "\U0001F98E";
+    const std::pair<QString, QString> cases[] = {
+        {"a\tb\r\nc\nd", "a\tb\r\nc\nd"},
+        {QString("a") + QChar(0) + "b\x1b[31m\x7f\u0085c", "ab[31mc"},
+        {"\u202egnp.exe\u202c \u2066x\u2069 \u200dok", "gnp.exe x \u200dok"},
+        {QString(299, u'n') + lizard + "cut", QString(299, u'n') + lizard},
+        {QString(400, u'\x01') + "kept", "kept"}};
+    for (const auto& [sent, shown] : cases) {
+        const auto record =
+            parseRecords(QJsonDocument(QJsonArray{QJsonArray{sent}}).toJson()).value().front();
+        EXPECT_EQ(record.text(1), shown) << sent.toStdString();
+    }
+    const QString paragraphs = QString("Long sandy bay.\n").repeated(2000);
+    const auto record =
+        parseRecords(QJsonDocument(QJsonArray{QJsonArray{paragraphs}}).toJson()).value().front();
+    EXPECT_EQ(record.text(1)->size(), server_text::nameLength);
+    EXPECT_EQ(record.description(1), paragraphs.first(server_text::descriptionLength));
 }
 
 TEST(Records, PhotoCountIsASmallWholeNumber) {

@@ -82,7 +82,8 @@ TEST_F(DataFolder, ThatFillsUpDuringAnUpdateKeepsTheCatalogueWhole) {
     const auto before = stored();
     ASSERT_THAT(std::get<2>(before), Not(IsEmpty()));
     publisher.setCatalogueVersion(2);
-    publisher.answer("1dload1n.php", R"([["8","2",")" + QByteArray(1 << 20, 'x') + R"("]])");
+    const QByteArray title = R"(["8","2",")" + QByteArray(300, 'x') + R"("])";
+    publisher.answer("1dload1n.php", '[' + (title + ',').repeated(3500) + title + ']');
 
     // No room at all, room for part of a journal, and room for all but the new titles.
     const auto size = static_cast<rlim_t>(QFileInfo(documentPath("kelmor.sqlite")).size());

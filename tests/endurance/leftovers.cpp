@@ -32,8 +32,8 @@ QStringList findLeftovers(Driver& driver) {
         if (count > 0)
             leftovers += QString("%1 %2").arg(count).arg(what);
     };
-    // A download may outlive its scene, and has a timer for its time limit.
-    expectNone(platform.clock.pendingTimers() - platform.http.inFlight(), "timers");
+    // A download may outlive its scene, and has two timers for its time limits: of silence and of the whole.
+    expectNone(platform.clock.pendingTimers() - 2 * platform.http.inFlight(), "timers");
     expectNone(platform.listenerCount() + driver.application.sync.changed.listenerCount(), "listeners");
     expectNone(platform.webViews.address() ? 1 : 0, "web views");
     expectNone(itemsIn(*display.overlayLayer().native()), "items above the scenes");

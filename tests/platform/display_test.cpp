@@ -1,8 +1,12 @@
 #include "platform/display/shapes.h"
 #include "support/bare_platform.h"
 
+#include <QFile>
 #include <QFont>
 #include <QImage>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace corvena {
 namespace {
@@ -65,6 +69,55 @@ TEST_F(Drawing, BrokenPictureGivesWayToItsFallback) {
     }
     controls.image("photo", {file, {0, 0, 50, 50}});
     EXPECT_THAT(pilot.screen().images, IsEmpty());
+}
+
+TEST_F(Drawing, PictureLargerThanTheBudgetIsNone) {
+    const File fallback = File::document("qmark.png");
+    paint(fallback, Qt::blue);
+    const std::tuple<const char*, QSize, const char*> cases[] = {{"png", {4096, 1}, "photo"},
+                                                                 {"png", {4097, 1}, "qmark.png"},
+                                                                 {"png", {1, 4097}, "qmark.png"},
+                                                                 {"jpeg", {4096, 8}, "photo"},
+                                                                 {"jpeg", {8, 4097}, "qmark.png"}};
+    for (const auto& [format, size, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << format << ' ' << size.width() << 'x' << size.height());
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(platform.files.path(File::document("photo")), format));
+        controls.image("photo", {File::document("photo"), {0, 0, 50, 50}, fallback});
+        EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre(shown));
+    }
+}
+
+TEST_F(Drawing, PictureIsDecodedOnceForEachVersionOfItsFile) {
+    // Of one size, as a decoder reads nothing after a picture's end.
+    const auto picture = [this](const QColor& color) {
+        paint(File::document("painted.png"), color);
+        return platform.files.read(File::document("painted.png")).value().leftJustified(200, '\0');
+    };
+    const File file = File::document("photo.png");
+    ASSERT_TRUE(platform.files.write(file, picture(Qt::red)));
+    const QByteArray blue = picture(Qt::blue);
+    const QByteArray path = QFile::encodeName(platform.files.path(file));
+    struct stat before {};
+    ASSERT_EQ(::stat(path, &before), 0);
+    ASSERT_EQ(before.st_size, blue.size());
+    controls.image("photo", {file, {0, 0, 50, 50}});
+    EXPECT_EQ(colorAt({25, 25}), Qt::red);
+
+    // Rewritten in place with its size and time kept, it looks like the version that was decoded.
+    QFile rewritten(path);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite) && rewritten.write(blue) == blue.size());
+    rewritten.close();
+    const timespec times[] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path, times, 0), 0);
+    controls.image("photo", {file, {0, 0, 50, 50}});
+    EXPECT_EQ(colorAt({25, 25}), Qt::red);
+
+    const timespec later[] = {before.st_atim, {before.st_mtim.tv_sec, before.st_mtim.tv_nsec + 1}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path, later, 0), 0);
+    controls.image("photo", {file, {0, 0, 50, 50}});
+    EXPECT_EQ(colorAt({25, 25}), Qt::blue);
 }
 
 TEST_F(Drawing, RoundCornersCutOnlyTheCorners) {

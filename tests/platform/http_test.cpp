@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTest>
 #include <QUrl>
 
 namespace corvena {
@@ -165,6 +166,89 @@ TEST_F(Network, BlockingCallsTellAnOpenPortFromAClosedOne) {
         EXPECT_FALSE(blockingGet("http://" + host)) << host.toStdString();
     }
     EXPECT_FALSE(blockingGet("file:///etc/passwd"));
+}
+
+TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTry) {
+    constexpr qint64 json = 16 << 20;
+    constexpr qint64 picture = 8 << 20;
+    server.answer("json/largest", QByteArray(json, ' '));
+    server.answer("json/larger", QByteArray(json + 1, ' '));
+    server.answer("picture/largest", QByteArray(picture, 'x'));
+    server.answer("picture/larger", QByteArray(picture + 1, 'x'));
+
+    EXPECT_EQ(get(root + "json/largest").body.size(), json);
+    EXPECT_TRUE(get(root + "json/larger").isError);
+    const File file = File::document("photo.jpg");
+    EXPECT_EQ(download(root + "picture/larger", file), Download::Failed);
+    EXPECT_FALSE(platform.files.exists(file));
+    EXPECT_EQ(download(root + "picture/largest", file), Download::Stored);
+}
+
+TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
+    server.trickle("1dload1n.php");
+    platform.http.get(root + "apps/v40/php/1dload1n.php",
+                      [this](const Answer& answer) { log.append(answer.isError ? "error" : "answer"); });
+    // Each second brings bytes, so that the silence never lasts.
+    const auto secondWithBytes = [this](Millis step) {
+        const int before = server.trickled();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.trickled() >= before + 2; }, 20'000));
+        pilot.wait(step);
+    };
+    for (int second = 1; second < 60; ++second)
+        secondWithBytes(1s);
+    secondWithBytes(999ms);
+    EXPECT_THAT(log, IsEmpty());
+    pilot.wait(1ms);
+    EXPECT_THAT(log, ElementsAre("error"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.held() == 0; }, 20'000)) << "It is still sending.";
+}
+
+TEST_F(Network, FiveRedirectsAreFollowedAndNoMore) {
+    for (int hop = 1; hop <= 6; ++hop)
+        server.redirect(QString("/hop%1").arg(hop), root + QString("hop%1").arg(hop + 1));
+    server.answer("hop7", "new");
+    const File file = File::document("photo.jpg");
+    EXPECT_EQ(download(root + "hop2", file), Download::Stored);
+    EXPECT_EQ(download(root + "hop1", file), Download::Failed);
+}
+
+TEST_F(Network, RequestOfAVisitEndsWithItAndADownloadOutlivesIt) {
+    server.intercept([](const publisher::Request& request, const publisher::Response&) {
+        return request.target.contains("held")
+                   ? std::optional(publisher::Response{.body = "new", .delivery = publisher::Delivery::Held})
+                   : std::nullopt;
+    });
+    std::optional<Visit> leaving(std::in_place, platform, layer);
+    leaving->get(root + "held/list", [this](const Answer&) { log.append("answered"); });
+    leaving->download(root + "held/photo.jpg", File::document("photo.jpg"),
+                      [this](Download) { log.append("downloaded"); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.held() == 2; }, 20'000));
+    leaving.reset();
+    EXPECT_EQ(platform.http.inFlight(), 1);
+    server.release();
+    pilot.settle();
+    EXPECT_EQ(platform.http.inFlight(), 0);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(platform.files.exists(File::document("photo.jpg")));
+}
+
+TEST_F(Network, DownloadsStopAddingOnceTheyKeepTheLimit) {
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    const auto downloadInto = [&](const QString& name) {
+        std::optional<Download> outcome;
+        limited.download(root + "photo", File::document(name), [&](Download given) { outcome = given; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        return outcome;
+    };
+    server.answer("photo", QByteArray(400, 'x'));
+    EXPECT_EQ(downloadInto("1.jpg"), Download::Stored);
+    EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
+    EXPECT_EQ(downloadInto("3.jpg"), Download::Refused);
+    EXPECT_EQ(downloadInto("1.jpg"), Download::Stored) << "A replaced file frees its room.";
+    server.answer("photo", QByteArray(600, 'x'));
+    EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
+    EXPECT_EQ(downloadInto("1.jpg"), Download::Refused);
+    EXPECT_THAT(storedFiles(), testing::UnorderedElementsAre("1.jpg", "2.jpg"));
 }
 
 } // namespace

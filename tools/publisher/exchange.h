@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace corvena::publisher {
 
 struct Request {
@@ -19,6 +21,8 @@ enum class Delivery {
     Cut,
     /// Nothing until the stand-in is told to release it, then the whole.
     Held,
+    /// The headers at once, then the body a byte at a time, one every few milliseconds.
+    Trickle,
 };
 
 struct Response {
@@ -28,6 +32,9 @@ struct Response {
     QString location;
     QString setCookie;
     Delivery delivery = Delivery::Whole;
+    /// For a trickle: told of each byte sent, and of the end, when all is sent or the client has gone.
+    std::function<void()> onTrickled;
+    std::function<void()> onTrickleEnd;
 };
 
 } // namespace corvena::publisher

@@ -8,12 +8,14 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 namespace corvena::publisher {
 
 namespace {
 
 constexpr auto loopback = "127.0.0.1";
+constexpr auto trickleInterval = std::chrono::milliseconds(5);
 
 /// With a fixed pool, idle and held connections could starve the others.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -58,6 +60,20 @@ void send(const Response& response, httplib::Response& out) {
     if (!response.setCookie.isEmpty())
         out.set_header("Set-Cookie", response.setCookie.toStdString());
     out.set_header("Accept-Ranges", "bytes");
+    if (response.delivery == Delivery::Trickle) {
+        out.set_content_provider(
+            response.body.size(), contentType,
+            [body = response.body, onTrickled = response.onTrickled](size_t offset, size_t,
+                                                                     httplib::DataSink& sink) {
+                std::this_thread::sleep_for(trickleInterval);
+                if (!sink.write(body.data() + offset, 1))
+                    return false;
+                onTrickled();
+                return true;
+            },
+            [onEnd = response.onTrickleEnd](bool) { onEnd(); });
+        return;
+    }
     out.set_content(response.body.toStdString(), contentType);
 }
 

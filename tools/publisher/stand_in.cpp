@@ -48,6 +48,12 @@ struct StandIn::State {
         const Response normal = respond(request.target, {.host = server.host(), .version = catalogueVersion});
         Response response = apply(rulesOnArrival, request, normal);
 
+        if (response.delivery == Delivery::Trickle) {
+            ++trickling;
+            response.onTrickled = [this] { ++trickledBytes; };
+            response.onTrickleEnd = [this] { --trickling; };
+        }
+
         lock.lock();
         const auto mayAnswer = [&] { return stopping || releases != releasesOnArrival; };
         if (response.delivery == Delivery::Held && !mayAnswer()) {
@@ -72,6 +78,8 @@ struct StandIn::State {
     }
 
     std::atomic<int> catalogueVersion = 1;
+    std::atomic<int> trickling = 0;
+    std::atomic<int> trickledBytes = 0;
     std::mutex interceptorMutex;
 
     std::mutex mutex;
@@ -125,6 +133,10 @@ void StandIn::hold(const QString& match) {
     state_->add({.interceptor = whenMatching(match, always, stall), .endsOnRelease = true});
 }
 
+void StandIn::trickle(const QString& match) {
+    intercept(whenMatching(match, always, [](Response& response) { response.delivery = Delivery::Trickle; }));
+}
+
 void StandIn::intercept(Interceptor interceptor) {
     state_->add({.interceptor = std::move(interceptor)});
 }
@@ -139,7 +151,11 @@ void StandIn::release() {
 
 int StandIn::held() const {
     const std::scoped_lock lock(state_->mutex);
-    return state_->held;
+    return state_->held + state_->trickling;
+}
+
+int StandIn::trickled() const {
+    return state_->trickledBytes;
 }
 
 void StandIn::clearFaults() {

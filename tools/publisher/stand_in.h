@@ -37,11 +37,15 @@ public:
     void redirect(const QString& match, const QString& to);
     /// Stays silent until `release`.
     void hold(const QString& match);
+    /// Sends the answer a byte at a time, one every few milliseconds; it counts as held while it lasts.
+    void trickle(const QString& match);
     void intercept(Interceptor interceptor);
 
     /// Answers the held requests and forgets every `hold`.
     void release();
     [[nodiscard]] int held() const;
+    /// The bytes that trickles have sent so far.
+    [[nodiscard]] int trickled() const;
     /// Forgets every fault and interceptor, and answers the held requests.
     void clearFaults();
 

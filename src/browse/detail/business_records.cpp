@@ -54,7 +54,7 @@ std::optional<BusinessRecord> readBusiness(const QByteArray& answer) {
                               .street = record.text(8),
                               .town = record.text(9),
                               .fax = record.textOrEmpty(10),
-                              .description = record.text(11),
+                              .description = record.description(11),
                               .hasPromotion = record.number(12) > 0,
                               .mobiles = {record.text(16), record.text(17), record.text(18)}};
     });
@@ -68,7 +68,7 @@ std::optional<PromotionRecord> readPromotion(const QByteArray& answer) {
         return PromotionRecord{.titulo = record.text(1),
                                .tituloColor = colorAt(record, 2, Qt::white),
                                .tituloFS = fontSizeAt(record, 15),
-                               .texto1 = record.text(5),
+                               .texto1 = record.description(5),
                                .texto1Color = colorAt(record, 6, Qt::white),
                                .texto1FS = fontSizeAt(record, 16),
                                .code = record.textOrEmpty(9),

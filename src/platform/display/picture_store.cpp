@@ -1,30 +1,29 @@
 #include "platform/display/picture_store.h"
 
+#include "platform/display/picture_header.h"
+
 #include <QFile>
 #include <QImageReader>
+
+#include <sys/stat.h>
 
 namespace corvena {
 namespace {
 
 constexpr qsizetype rememberedBytes = 16 << 20;
+/// Enough for the pictures of a few screens; one that was dropped is decoded again.
+constexpr qsizetype rememberedDownloads = 8 << 20;
 
 QImage decode(const QString& path, QSize wanted) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return {};
-    // Only these decoders get to see what a server sent, whatever the file's name claims.
-    const QByteArray start = file.peek(12);
-    const char* format = start.startsWith("\x89PNG")    ? "png"
-                         : start.startsWith("\xff\xd8") ? "jpeg"
-                         : start.startsWith("GIF8")     ? "gif"
-                         : start.endsWith("WEBP")       ? "webp"
-                                                        : nullptr;
-    if (!format)
+    const auto header = readPictureHeader(file);
+    if (!header || !isWithinBudget(header->size))
         return {};
-    QImageReader reader(&file, format);
+    QImageReader reader(&file, header->format);
     reader.setAutoDetectImageFormat(false);
-    if (const QSize size = reader.size();
-        size.width() > 2 * wanted.width() && size.height() > 2 * wanted.height())
+    if (header->size.width() > wanted.width() && header->size.height() > wanted.height())
         reader.setScaledSize(wanted);
     QImage image = reader.read();
     image.setDevicePixelRatio(
@@ -33,17 +32,30 @@ QImage decode(const QString& path, QSize wanted) {
     return image;
 }
 
+QString keyOf(const QString& name, QSize wanted) {
+    return QString("%1 %2x%3").arg(name).arg(wanted.width()).arg(wanted.height());
+}
+
 } // namespace
 
 PictureStore::PictureStore(const Files& files, std::vector<ImageSuffix> suffixes, qreal density)
-    : files_(files), suffixes_(std::move(suffixes)), density_(density), resources_(rememberedBytes) {}
+    : files_(files), suffixes_(std::move(suffixes)), density_(density), resources_(rememberedBytes),
+      others_(rememberedDownloads) {}
 
 QImage PictureStore::load(const File& file, QSizeF size) {
     const QSize wanted = (size * density_).toSize().expandedTo({1, 1});
-    if (file.folder != Folder::Resource)
-        return decode(bestPath(file), wanted);
+    if (file.folder != Folder::Resource) {
+        const QString path = bestPath(file);
+        const QString key = keyOf(path, wanted);
+        const Version version = versionOf(path);
+        if (const Decoded* known = others_.object(key); known && known->version == version)
+            return known->image;
+        QImage image = version.size < 0 ? QImage() : decode(path, wanted);
+        others_.insert(key, new Decoded{version, image}, std::max<qsizetype>(image.sizeInBytes(), 1));
+        return image;
+    }
 
-    const QString key = QString("%1/%2 %3").arg(file.subfolder, file.name).arg(wanted.width());
+    const QString key = keyOf(file.subfolder + u'/' + file.name, wanted);
     if (const QImage* known = resources_.object(key))
         return *known;
     QImage image = decode(bestPath(file), wanted);
@@ -61,6 +73,15 @@ QString PictureStore::bestPath(const File& file) const {
             return files_.path(finer);
     }
     return files_.path(file);
+}
+
+PictureStore::Version PictureStore::versionOf(const QString& path) {
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {.size = status.st_size,
+            .modified = status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+            .node = status.st_ino};
 }
 
 } // namespace corvena

@@ -1,0 +1,124 @@
+#include "support/hold_meter.h"
+#include "support/journey.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace corvena {
+namespace {
+
+/// A picture whose few bytes unpack to more pixels than the app decodes.
+QByteArray pictureBomb() {
+    QImage image(4097, 4097, QImage::Format_Grayscale8);
+    image.fill(0);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+/// Of this process, in MiB, at its highest so far.
+double peakMiB() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+class HostileServer : public Journey {
+protected:
+    void arriveAtTheListing() {
+        arriveAt(scene::businessListing, [](MyData& data) {
+            data.choiceID = "8";
+            data.choice2 = "Costa Norte";
+        });
+        app->wait(10s);
+        app->drag({160, 400}, {160, 150});
+        app->wait(2s);
+    }
+    [[nodiscard]] qint64 dataFolderBytes() const {
+        qint64 bytes = 0;
+        for (QDirIterator each(dataDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             each.hasNext();)
+            bytes += each.nextFileInfo().size();
+        return bytes;
+    }
+};
+
+TEST_F(HostileServer, PictureBombsAreNoPicturesAndFreezeNothing) {
+    syncCatalogue();
+    publisher.answer("/1_L.jpg", pictureBomb());
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_THAT(images(), Contains("qmark.png"));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"*_1_L.jpg"}), IsEmpty());
+}
+
+TEST_F(HostileServer, EmptyRecordsAndEndlessNamesMakeAShortListQuickly) {
+    syncCatalogue();
+    const QString name = "Gull " + QString(100'000, u'W');
+    const QByteArray gull = R"([101,")" + name.toUtf8() + R"(","corvena",0,35.03,-19.96,9,0])";
+    const QByteArray tern = R"([102,")" + name.toUtf8() + R"(","corvena",0,35.04,-19.96,9,0])";
+    publisher.answer("anuncios1d1", '[' + gull + ',' + tern + QByteArray(",[]").repeated(100'000) + ']');
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_EQ(texts().count("By appointment"), 0);
+    EXPECT_EQ(std::ranges::count_if(texts(), [](const QString& text) { return text.startsWith("Gull"); }), 2);
+    for (const QString& text : texts())
+        EXPECT_LE(text.size(), 300);
+}
+
+TEST_F(HostileServer, PicturesTooLargeToKeepLeaveTheDataFolderAlone) {
+    syncCatalogue();
+    const qint64 before = dataFolderBytes();
+    publisher.answer("/1_L.jpg", QByteArray((8 << 20) + 1, 'x'));
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(dataFolderBytes() - before, 1 << 20);
+    EXPECT_THAT(images(), Contains("qmark.png"));
+}
+
+TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {
+    publisher.answer("1dload1n.php", "[" + QByteArray("[],").repeated((16 << 20) / 3) + "[]]");
+    launch(scene::settings);
+    app->until(scene::settings);
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    app->open(scene::firstRunIntro);
+    app->until(scene::firstRunIntro);
+    app->wait(5s);
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_EQ(mydata().msg3, "Network Error !");
+    EXPECT_THAT(texts(), Contains(mydata().msg3));
+    EXPECT_THAT(texts(), Not(Contains("Done!")));
+    EXPECT_LT(dataFolderBytes(), 1 << 20);
+    EXPECT_LT(peakMiB() - peakBefore, 64) << "Reading the answer took that much memory.";
+}
+
+TEST_F(HostileServer, TricklingFirstRunEndsInTheErrorBox) {
+    publisher.trickle("1dload1n.php");
+    launch(scene::firstRunIntro);
+    app->until(scene::firstRunIntro);
+    const HoldMeter meter;
+    // Each second brings bytes, so that the answer is never silent for long.
+    for (int second = 0; second < 70 && !controls().contains("alertBox1"); ++second) {
+        const int before = publisher.trickled();
+        if (publisher.held() > 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.trickled() >= before + 2; }, 20'000));
+        }
+        app->wait(1s);
+    }
+    EXPECT_LT(meter.longest(), longestHold);
+    ASSERT_THAT(controls(), Contains("alertBox1"));
+    EXPECT_THAT(texts(), Contains(mydata().msg3));
+    app->tapText("Ok");
+    app->until(scene::splash);
+}
+
+} // namespace
+} // namespace corvena
