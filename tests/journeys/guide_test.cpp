@@ -173,17 +173,25 @@ TEST_F(Guide, GalleryTurnsByItselfAndByItsButtons) {
 
 TEST_F(Guide, GalleryReportsAFailedPhotoOnlyFromItsSecondVisit) {
     publisher.cut("corvena/7_M.jpg");
+    publisher.cut("corvena/9_M.jpg");
     arriveAt(scene::photoGallery);
     app->wait(7000ms);
     EXPECT_EQ(publisher.count("/7_M.jpg"), 2);
+    EXPECT_EQ(publisher.count("/9_M.jpg"), 2);
     EXPECT_EQ(alert(), "");
 
+    // Each failed photo is fetched again and counts its own failures.
     publisher.clearRequests();
     app->open(scene::photoGallery);
     app->until(scene::photoGallery);
     app->wait(500ms);
-    EXPECT_EQ(requested("galeria"), QStringList(5, "7_M.jpg"));
+    QStringList requests = requested("galeria");
+    requests.sort();
+    EXPECT_EQ(requests, QStringList(5, "7_M.jpg") + QStringList(5, "9_M.jpg"));
     EXPECT_EQ(alert(), "Network Error !");
+    // The second batch tries each once more, and the spent count ends it there.
+    app->wait(500ms);
+    EXPECT_EQ(std::tuple(publisher.count("/7_M.jpg"), publisher.count("/9_M.jpg")), std::tuple(6, 6));
 }
 
 TEST_F(Guide, OlderPlacesListSwitchesIslandAndOpensAMapImage) {
