@@ -1,6 +1,8 @@
 #include "core/text_rules.h"
 #include "support/journey.h"
 
+#include <QDirIterator>
+
 namespace corvena {
 namespace {
 
@@ -38,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AnyList,
                                          ListScene{scene::beachList, "dload_playas1c.php", "/1_L.jpg"},
                                          ListScene{scene::olderBeachList, "dload_playas1b.php", "/1_L.jpg"}),
                          [](const auto& info) { return info.param.name; });
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void PrintTo(const ListScene& list, std::ostream* out) {
     *out << list.name;
@@ -101,17 +108,42 @@ TEST_P(AnyList, FailingThumbnailsAlertOnceButMissingOnesNever) {
     EXPECT_EQ(dismissAlerts(), 1);
 }
 
-TEST_P(AnyList, MobileDataReusesCachedThumbnails) {
+TEST_P(AnyList, CachedThumbnailsAreReusedOnMobileDataAndKeptWhenFetchingFails) {
     arrive();
     app->wait(20s);
-    for (const auto& [connection, downloadsAgain] :
-         {std::pair(Connection::Wifi, true), {Connection::Mobile, false}}) {
+    const int rows = publisher.count(GetParam().thumbnails);
+    // A thumbnail that is on screen, and its file.
+    QString path;
+    QDirIterator files(dataDir.filePath("documents"), {"*_1_L.jpg"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (path.isEmpty() && files.hasNext())
+        if (images().contains(QFileInfo(files.next()).fileName()))
+            path = files.filePath();
+    ASSERT_FALSE(path.isEmpty());
+    const QString cached = QFileInfo(path).fileName();
+    const QByteArray picture = readFile(path);
+
+    // A failed download of a cached thumbnail is not tried again.
+    struct Case {
+        Connection connection;
+        bool failing;
+        int requests;
+    };
+    for (const auto& [connection, failing, requests] : {Case{Connection::Wifi, false, rows},
+                                                        {Connection::Wifi, true, rows},
+                                                        {Connection::Mobile, false, 0}}) {
+        SCOPED_TRACE(failing ? "failing" : connection == Connection::Wifi ? "wifi" : "mobile");
+        publisher.clearFaults();
         publisher.clearRequests();
+        if (failing)
+            publisher.cut(GetParam().thumbnails);
         options.host.connection = connection;
         arrive();
         app->wait(20s);
-        EXPECT_EQ(publisher.count(GetParam().thumbnails) > 0, downloadsAgain);
-        EXPECT_THAT(images(), Contains(Has("_1_L.jpg")));
+        EXPECT_EQ(publisher.count(GetParam().thumbnails), requests);
+        EXPECT_THAT(images(), Contains(cached));
+        EXPECT_EQ(readFile(path), picture);
+        EXPECT_EQ(alert(), "");
     }
 }
 
@@ -320,6 +352,19 @@ TEST_F(Lists, PromotionsLeadToTheirBusinessAndBack) {
     app->until(scene::allPromotions);
     app->tap("backButton");
     app->until(scene::mainMenu);
+}
+
+TEST_F(Lists, FailedPromotionPictureGivesWayToTheBusinessPicture) {
+    publisher.answer("1getPromoAll2", R"([[101,"Free dessert","LM",0,"Gull","corvena"]])");
+    publisher.cut("1_PL.jpg");
+    arriveAt(scene::allPromotions);
+    app->wait(3000ms);
+    QStringList pictures;
+    for (const publisher::Request& request : publisher.requests())
+        if (request.target.endsWith(".jpg"))
+            pictures.append(request.target);
+    EXPECT_THAT(pictures, ElementsAre("/apps/promociones/101/1_PL.jpg", "/anuncios/101/1_L.jpg"));
+    EXPECT_THAT(images(), Contains("101_1_L.jpg"));
 }
 
 TEST_F(Lists, OlderListsSkipIncompleteRecordsAndHandOverNoStalePosition) {
