@@ -257,6 +257,13 @@ TEST_F(Lists, ListingMeasuresOnlyFromARealFixAndAgainOnResume) {
     EXPECT_EQ(rowTexts().count("By appointment"), 4);
     app->resume();
     EXPECT_THAT(rowTexts().mid(0, 4), ElementsAre("Far", "0 km", "Near", "10.01 km"));
+
+    // 100 km is a distance still, 100.01 km no more.
+    for (const auto& [latitude, line] : {std::pair(35.1007, "100 km"), {35.1006, "By appointment"}}) {
+        app->sendLocation({.latitude = latitude, .longitude = -19.962});
+        app->resume();
+        EXPECT_THAT(rowTexts().mid(6), ElementsAre("Abroad", line));
+    }
 }
 
 TEST_F(Lists, LateThumbnailsShowAtTheReloadAndAfterAPull) {
