@@ -197,18 +197,19 @@ TEST_F(BusinessPage, EndOfALongTextCanBeReached) {
 }
 
 TEST_F(BusinessPage, EachKindOfFailureHasItsTriesAndAlertsOnce) {
-    const std::pair<const char*, int> cases[] = {
-        {"checkIfExists2u", 4}, {"anuncioJ5", 4}, {"anuncioGPSD2", 4}, {"/2_M.jpg", 5}, {"logo_M.jpg", 5}};
+    const std::tuple<const char*, Millis, int, Millis> cases[] = {{"checkIfExists2u", 300ms, 4, 0ms},
+                                                                  {"anuncioJ5", 1100ms, 4, 200ms},
+                                                                  {"anuncioGPSD2", 1100ms, 4, 200ms},
+                                                                  {"/2_M.jpg", 300ms, 5, 0ms},
+                                                                  {"logo_M.jpg", 1700ms, 5, 500ms}};
     syncCatalogue();
-    for (const auto& [target, tries] : cases) {
-        SCOPED_TRACE(target);
+    for (const auto& [target, first, tries, pause] : cases) {
         QFile::remove(documentPath("101_logo_M.jpg"));
         publisher.clearFaults();
         publisher.clearRequests();
         publisher.cut(target);
         arrive("101");
-        app->wait(8000ms);
-        EXPECT_EQ(publisher.count(target), tries);
+        expectTries(target, first, tries, pause);
         EXPECT_EQ(alert(), networkError);
     }
     // The business record and the addresses share one count, whose end stops both.

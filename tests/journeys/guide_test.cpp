@@ -85,6 +85,20 @@ TEST_F(Guide, FailedBeachPhotoIsTheOneThatIsFetchedAgain) {
     EXPECT_EQ(alert(), "Network Error !");
 }
 
+TEST_F(Guide, EachBeachRequestHasItsTriesAndAlertsOnce) {
+    const std::tuple<const char*, Millis, int, Millis> cases[] = {{"checkIfExistsBeach", 300ms, 4, 0ms},
+                                                                  {"dload_playas4", 1100ms, 4, 200ms},
+                                                                  {"/1_H.jpg", 800ms, 5, 0ms}};
+    for (const auto& [target, first, tries, pause] : cases) {
+        publisher.clearFaults();
+        publisher.clearRequests();
+        publisher.cut(target);
+        arriveAtBeach();
+        expectTries(target, first, tries, pause);
+        EXPECT_EQ(alert(), "Network Error !");
+    }
+}
+
 TEST_F(Guide, BeachWithoutARecordAlertsAndBuildsNoText) {
     publisher.answer("dload_playas4", "[]");
     arriveAtBeach();

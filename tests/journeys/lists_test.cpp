@@ -191,8 +191,7 @@ TEST_F(Lists, SubcategoryLeadsToItsListingAndBack) {
 TEST_F(Lists, SubcategoriesShowThoughTheirPromotionCountsFail) {
     publisher.cut("1checkPromo2");
     arriveAt(scene::subcategoryList, [](MyData& data) { data.choiceID = "8"; });
-    app->wait(1000ms);
-    EXPECT_EQ(publisher.count("1checkPromo2"), 3);
+    expectTries("1checkPromo2", 0ms, 3, 0ms);
     EXPECT_EQ(alert(), "Network Error !");
     EXPECT_THAT(texts(), Contains("Tapas"));
 }
