@@ -103,7 +103,11 @@ TEST_P(AnyList, FailingThumbnailsAlertOnceButMissingOnesNever) {
     publisher.clearRequests();
     publisher.cut(GetParam().thumbnails);
     arrive();
-    app->wait(12s);
+    // A failed thumbnail is tried again at once, so its four tries fall on one instant.
+    for (Millis elapsed = 0ms; elapsed < 12s; elapsed += 50ms) {
+        app->wait(50ms);
+        ASSERT_EQ(publisher.count(GetParam().thumbnails) % 4, 0) << elapsed.count() << " ms";
+    }
     EXPECT_EQ(publisher.count(GetParam().thumbnails), 4 * rows);
     EXPECT_EQ(dismissAlerts(), 1);
 }
