@@ -68,11 +68,13 @@ TEST_F(Guide, ThePublisherKnowsEveryArea) {
 TEST_F(Guide, BeachWithoutADistanceShowsNoneAndSortsAsAThousand) {
     publisher.answer("dload_playas1c",
                      R"({"1":{"1":1,"2":"Overseas","7":50,"8":-19.962}, "2":{"1":2,"2":"Nowhere"},
-                                           "3":{"1":3}, "4":{"1":4,"2":"Close","7":"35.041","8":"-19.962"}})");
+                                           "3":{"1":3}, "4":{"1":4,"2":"Close","7":"35.041","8":"-19.962"},
+                                           "5":{"1":5,"2":"Mainland","7":39.5,"8":-19.962}})");
     arriveAt(scene::beachList);
     app->wait(2800ms);
-    EXPECT_THAT(texts().filter(" km"), testing::UnorderedElementsAre("1.11 km", "1664.48 km"));
-    EXPECT_LT(rectOf("Close").top(), rectOf("Nowhere").top());
+    EXPECT_THAT(texts().filter(" km"), testing::UnorderedElementsAre("1.11 km", "496.93 km", "1664.48 km"));
+    EXPECT_LT(rectOf("Close").top(), rectOf("Mainland").top());
+    EXPECT_LT(rectOf("Mainland").top(), rectOf("Nowhere").top());
     EXPECT_LT(rectOf("Nowhere").top(), rectOf("Overseas").top());
 }
 
