@@ -246,6 +246,16 @@ TEST_F(Lists, ListingSortsByDistanceUntilNearMeIsSwitchedOff) {
         std::tuple(3, "3", "Near", 35.041, 7, scene::businessListing));
 }
 
+TEST_F(Lists, EqualDistancesKeepTheOrderOfTheAnswer) {
+    QStringList records;
+    for (int id = 30; id > 0; --id)
+        records.append(QString(R"([%1,"Tie %1","corvena",0,35.041,-19.962,9])").arg(id));
+    publisher.answer("anuncios1d1", '[' + records.join(',').toUtf8() + ']');
+    arriveAt(scene::businessListing);
+    app->wait(1900ms);
+    EXPECT_THAT(rowTexts().filter("Tie").mid(0, 3), ElementsAre("Tie 30", "Tie 29", "Tie 28"));
+}
+
 TEST_F(Lists, ListingMeasuresOnlyFromARealFixAndAgainOnResume) {
     answerWithFourBusinesses("anuncios1d1");
     arriveAt(scene::businessListing);
