@@ -212,6 +212,16 @@ TEST_F(BusinessPage, EachKindOfFailureHasItsTriesAndAlertsOnce) {
         expectTries(target, first, tries, pause);
         EXPECT_EQ(alert(), networkError);
     }
+    // A failed promotion is neither asked for again nor a reason to alarm.
+    publisher.clearFaults();
+    publisher.clearRequests();
+    publisher.cut("getPromo1c");
+    arrive("101");
+    app->wait(4000ms);
+    EXPECT_EQ(publisher.count("getPromo1c"), 1);
+    EXPECT_THAT(texts(), Not(Contains("Free dessert")));
+    EXPECT_EQ(alert(), "");
+
     // The business record and the addresses share one count, whose end stops both.
     publisher.clearFaults();
     publisher.clearRequests();
