@@ -22,7 +22,13 @@ struct Retrying {
         if ((rule.failures ? ++*rule.failures : ownFailures) >= rule.tries)
             callIfSet(onGiveUp);
         else
-            visit.after(rule.pause, [*this, ownFailures] { run(ownFailures); });
+            visit.after(rule.pause, [*this, ownFailures] { retry(ownFailures); });
+    }
+
+    // A shared count may have run out in the pause, through the failures of the others.
+    void retry(int ownFailures) const {
+        if (!rule.failures || *rule.failures < rule.tries)
+            run(ownFailures);
     }
 };
 

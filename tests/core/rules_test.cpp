@@ -32,6 +32,7 @@ TEST(Distance, FollowsTheGreatCircle) {
                                                             {{35, -20}, {35.01, -20}, 1111.95},
                                                             {{60, 0}, {60, 0.01}, 555.97},
                                                             {{0, 179.5}, {0, -179.5}, 111'194.93},
+                                                            {{35.03, -19.96}, {36.2, -18.4}, 191'857.30},
                                                             {{35, -20}, {-35, 160}, 20'015'086.8}};
     for (const auto& [from, to, metres] : cases) {
         EXPECT_NEAR(sphericalDistanceBetween(from, to), metres, 0.25);
@@ -46,6 +47,9 @@ void expectNumberTexts() {
         {2500, language::spanish, "2,5 km", "a 2,50 km"},
         {2000, language::italian, "2 km", "a 2,00 km"},
         {4.4, language::english, "0 km", "at 0.00 km"},
+        {506, language::english, "0.51 km", "at 0.51 km"},
+        {504.5, language::english, "0.51 km", "at 0.51 km"},
+        {504.4, language::english, "0.5 km", "at 0.50 km"},
         {99'996, language::english, "100 km", "at 100.00 km"}};
     for (const auto& [metres, langID, inList, inChooser] : cases) {
         EXPECT_EQ(distanceText(listKilometres(metres), langID), inList);

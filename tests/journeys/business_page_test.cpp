@@ -5,6 +5,9 @@ namespace {
 
 const QString networkError = "Network Error !";
 const QString pluses(21, u'+');
+const QString businessRecord = "/apps/v40/php/1dload_anuncioJ5.php?id=MTAx&id_idioma=Mg==";
+const QString addressRecords = "/apps/v40/php/3dload_anuncioGPSD2.php?id_anuncio=MTAx";
+const QString promotionRecord = "/apps/v40/php/1getPromo1c.php?eid=MTAx&l=Mg==";
 
 class BusinessPage : public Journey {
 protected:
@@ -27,6 +30,14 @@ protected:
         app->drag({280, 200}, {60, 200});
         app->wait(1000ms);
     }
+    /// The whole targets of the page's record requests.
+    [[nodiscard]] QStringList recordRequests() const {
+        QStringList targets;
+        for (const publisher::Request& request : publisher.requests())
+            if (request.target.contains(".php"))
+                targets.append(request.target);
+        return targets;
+    }
 };
 
 TEST_F(BusinessPage, BuildsItselfInSteps) {
@@ -41,6 +52,25 @@ TEST_F(BusinessPage, BuildsItselfInSteps) {
     expectAfter(200ms, [&] { return controls().contains("text1"); });
     expectAfter(900ms, [&] { return eventNames().contains("s11"); });
     EXPECT_EQ(mydata().nextTitle, "La Gaviota Azul");
+    EXPECT_THAT(recordRequests(), UnorderedElementsAre("/apps/v30/php/checkIfExists2u.php?id=MTAx",
+                                                       businessRecord, addressRecords, promotionRecord));
+}
+
+TEST_F(BusinessPage, PromotionIsAskedForOnlyWhenTheMarkerIsAboveZero) {
+    const std::pair<const char*, bool> cases[] = {{"0", false},     {"-1", false},     {"null", false},
+                                                  {"\"0\"", false}, {"\"0.5\"", true}, {"2", true}};
+    for (const auto& [marker, asked] : cases) {
+        SCOPED_TRACE(marker);
+        publisher.clearFaults();
+        publisher.clearRequests();
+        publisher.answer(publisher::StandIn::Whole{businessRecord},
+                         QByteArray(R"([["Gull",0,0,0,0,0,0,0,0,0,"Text",)") + marker + "]]");
+        arrive("101");
+        app->wait(4000ms);
+        EXPECT_EQ(publisher.count(publisher::StandIn::Whole{promotionRecord}), asked ? 1 : 0);
+        EXPECT_EQ(publisher.count("getPromo"), asked ? 1 : 0);
+        EXPECT_EQ(texts().contains("Free dessert"), asked);
+    }
 }
 
 TEST_F(BusinessPage, PagerRunsFromThePromotionOverThePhotosToTheLogo) {
@@ -65,6 +95,25 @@ TEST_F(BusinessPage, PagerRunsFromThePromotionOverThePhotosToTheLogo) {
     arrive("101");
     app->wait(4000ms);
     EXPECT_EQ(photo(), "101_1_PH.jpg");
+}
+
+TEST_F(BusinessPage, RefusedPromotionPictureAddsNoPage) {
+    arrive("101");
+    app->wait(4000ms);
+    ASSERT_EQ(photo(), "101_1_PM.jpg");
+
+    // Neither the copy of an earlier visit nor an empty page stands in for it.
+    publisher.answer("1_PM.jpg", "gone", 404);
+    for (const bool earlierCopy : {true, false}) {
+        SCOPED_TRACE(earlierCopy);
+        if (!earlierCopy)
+            QFile::remove(documentPath("101_1_PM.jpg"));
+        arrive("101");
+        app->wait(4000ms);
+        EXPECT_EQ(photo(), "101_1_M.jpg");
+        EXPECT_THAT(controls(), AllOf(Contains("ind4"), Not(Contains("ind5"))));
+        EXPECT_EQ(alert(), "");
+    }
 }
 
 TEST_F(BusinessPage, FourButtonsCallWriteBrowseAndRoute) {
@@ -114,7 +163,7 @@ TEST_F(BusinessPage, DirectionsNeedADestinationButNoFix) {
 
 TEST_F(BusinessPage, SeveralAddressesOpenTheChooser) {
     publisher.answer(
-        "anuncioGPSD2",
+        publisher::StandIn::Whole{addressRecords},
         R"([["Sol 5","Bahía",0,0,0,0,0,0,"35.0490","-19.962",9], ["Vague",null,0,0,0,0,0,0,35,-20,4]])");
     arrive("101");
     app->wait(4000ms);
@@ -168,20 +217,47 @@ TEST_F(BusinessPage, EndOfALongTextCanBeReached) {
 }
 
 TEST_F(BusinessPage, EachKindOfFailureHasItsTriesAndAlertsOnce) {
-    const std::pair<const char*, int> cases[] = {
-        {"checkIfExists2u", 4}, {"anuncioJ5", 4}, {"anuncioGPSD2", 4}, {"/2_M.jpg", 5}, {"logo_M.jpg", 5}};
+    const std::tuple<const char*, Millis, int, Millis> cases[] = {{"checkIfExists2u", 300ms, 4, 0ms},
+                                                                  {"anuncioJ5", 1100ms, 4, 200ms},
+                                                                  {"anuncioGPSD2", 1100ms, 4, 200ms},
+                                                                  {"/2_M.jpg", 300ms, 5, 0ms},
+                                                                  {"logo_M.jpg", 1700ms, 5, 500ms}};
     syncCatalogue();
-    for (const auto& [target, tries] : cases) {
-        SCOPED_TRACE(target);
+    for (const auto& [target, first, tries, pause] : cases) {
         QFile::remove(documentPath("101_logo_M.jpg"));
         publisher.clearFaults();
         publisher.clearRequests();
         publisher.cut(target);
         arrive("101");
-        app->wait(8000ms);
-        EXPECT_EQ(publisher.count(target), tries);
+        expectTries(target, first, tries, pause);
         EXPECT_EQ(alert(), networkError);
     }
+    // A failed promotion is neither asked for again nor a reason to alarm.
+    publisher.clearFaults();
+    publisher.clearRequests();
+    publisher.cut("getPromo1c");
+    arrive("101");
+    app->wait(4000ms);
+    EXPECT_EQ(publisher.count("getPromo1c"), 1);
+    EXPECT_THAT(texts(), Not(Contains("Free dessert")));
+    EXPECT_EQ(alert(), "");
+
+    // The business record and the addresses share one count, whose end stops both.
+    publisher.clearFaults();
+    publisher.clearRequests();
+    publisher.cut("anuncioJ5");
+    publisher.cut("anuncioGPSD2");
+    const auto recordsAskedFor = [&] {
+        return publisher.count("anuncioJ5") + publisher.count("anuncioGPSD2");
+    };
+    arrive("101");
+    app->wait(1100ms);
+    EXPECT_EQ(recordsAskedFor(), 2);
+    expectAfter(200ms, [&] { return recordsAskedFor() == 4; });
+    app->wait(8000ms);
+    EXPECT_EQ(recordsAskedFor(), 4);
+    EXPECT_EQ(alert(), networkError);
+
     publisher.cut(".php?id");
     arrive("101");
     app->wait(8000ms);

@@ -68,11 +68,13 @@ TEST_F(Guide, ThePublisherKnowsEveryArea) {
 TEST_F(Guide, BeachWithoutADistanceShowsNoneAndSortsAsAThousand) {
     publisher.answer("dload_playas1c",
                      R"({"1":{"1":1,"2":"Overseas","7":50,"8":-19.962}, "2":{"1":2,"2":"Nowhere"},
-                                           "3":{"1":3}, "4":{"1":4,"2":"Close","7":"35.041","8":"-19.962"}})");
+                                           "3":{"1":3}, "4":{"1":4,"2":"Close","7":"35.041","8":"-19.962"},
+                                           "5":{"1":5,"2":"Mainland","7":39.5,"8":-19.962}})");
     arriveAt(scene::beachList);
     app->wait(2800ms);
-    EXPECT_THAT(texts().filter(" km"), testing::UnorderedElementsAre("1.11 km", "1664.48 km"));
-    EXPECT_LT(rectOf("Close").top(), rectOf("Nowhere").top());
+    EXPECT_THAT(texts().filter(" km"), testing::UnorderedElementsAre("1.11 km", "496.93 km", "1664.48 km"));
+    EXPECT_LT(rectOf("Close").top(), rectOf("Mainland").top());
+    EXPECT_LT(rectOf("Mainland").top(), rectOf("Nowhere").top());
     EXPECT_LT(rectOf("Nowhere").top(), rectOf("Overseas").top());
 }
 
@@ -83,6 +85,20 @@ TEST_F(Guide, FailedBeachPhotoIsTheOneThatIsFetchedAgain) {
     EXPECT_EQ(publisher.count("/1_H.jpg"), 1);
     EXPECT_EQ(publisher.count("/2_H.jpg"), 5);
     EXPECT_EQ(alert(), "Network Error !");
+}
+
+TEST_F(Guide, EachBeachRequestHasItsTriesAndAlertsOnce) {
+    const std::tuple<const char*, Millis, int, Millis> cases[] = {{"checkIfExistsBeach", 300ms, 4, 0ms},
+                                                                  {"dload_playas4", 1100ms, 4, 200ms},
+                                                                  {"/1_H.jpg", 800ms, 5, 0ms}};
+    for (const auto& [target, first, tries, pause] : cases) {
+        publisher.clearFaults();
+        publisher.clearRequests();
+        publisher.cut(target);
+        arriveAtBeach();
+        expectTries(target, first, tries, pause);
+        EXPECT_EQ(alert(), "Network Error !");
+    }
 }
 
 TEST_F(Guide, BeachWithoutARecordAlertsAndBuildsNoText) {
@@ -195,17 +211,25 @@ TEST_F(Guide, GalleryTurnsByItselfAndByItsButtons) {
 
 TEST_F(Guide, GalleryReportsAFailedPhotoOnlyFromItsSecondVisit) {
     publisher.cut("corvena/7_M.jpg");
+    publisher.cut("corvena/9_M.jpg");
     arriveAt(scene::photoGallery);
     app->wait(7000ms);
     EXPECT_EQ(publisher.count("/7_M.jpg"), 2);
+    EXPECT_EQ(publisher.count("/9_M.jpg"), 2);
     EXPECT_EQ(alert(), "");
 
+    // Each failed photo is fetched again and counts its own failures.
     publisher.clearRequests();
     app->open(scene::photoGallery);
     app->until(scene::photoGallery);
     app->wait(500ms);
-    EXPECT_EQ(requested("galeria"), QStringList(5, "7_M.jpg"));
+    QStringList requests = requested("galeria");
+    requests.sort();
+    EXPECT_EQ(requests, QStringList(5, "7_M.jpg") + QStringList(5, "9_M.jpg"));
     EXPECT_EQ(alert(), "Network Error !");
+    // The second batch tries each once more, and the spent count ends it there.
+    app->wait(500ms);
+    EXPECT_EQ(std::tuple(publisher.count("/7_M.jpg"), publisher.count("/9_M.jpg")), std::tuple(6, 6));
 }
 
 TEST_F(Guide, OlderPlacesListSwitchesIslandAndOpensAMapImage) {

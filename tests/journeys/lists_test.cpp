@@ -1,6 +1,8 @@
 #include "core/text_rules.h"
 #include "support/journey.h"
 
+#include <QDirIterator>
+
 namespace corvena {
 namespace {
 
@@ -38,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AnyList,
                                          ListScene{scene::beachList, "dload_playas1c.php", "/1_L.jpg"},
                                          ListScene{scene::olderBeachList, "dload_playas1b.php", "/1_L.jpg"}),
                          [](const auto& info) { return info.param.name; });
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void PrintTo(const ListScene& list, std::ostream* out) {
     *out << list.name;
@@ -96,22 +103,51 @@ TEST_P(AnyList, FailingThumbnailsAlertOnceButMissingOnesNever) {
     publisher.clearRequests();
     publisher.cut(GetParam().thumbnails);
     arrive();
-    app->wait(12s);
+    // A failed thumbnail is tried again at once, so its four tries fall on one instant.
+    for (Millis elapsed = 0ms; elapsed < 12s; elapsed += 50ms) {
+        app->wait(50ms);
+        ASSERT_EQ(publisher.count(GetParam().thumbnails) % 4, 0) << elapsed.count() << " ms";
+    }
     EXPECT_EQ(publisher.count(GetParam().thumbnails), 4 * rows);
     EXPECT_EQ(dismissAlerts(), 1);
 }
 
-TEST_P(AnyList, MobileDataReusesCachedThumbnails) {
+TEST_P(AnyList, CachedThumbnailsAreReusedOnMobileDataAndKeptWhenFetchingFails) {
     arrive();
     app->wait(20s);
-    for (const auto& [connection, downloadsAgain] :
-         {std::pair(Connection::Wifi, true), {Connection::Mobile, false}}) {
+    const int rows = publisher.count(GetParam().thumbnails);
+    // A thumbnail that is on screen, and its file.
+    QString path;
+    QDirIterator files(dataDir.filePath("documents"), {"*_1_L.jpg"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (path.isEmpty() && files.hasNext())
+        if (images().contains(QFileInfo(files.next()).fileName()))
+            path = files.filePath();
+    ASSERT_FALSE(path.isEmpty());
+    const QString cached = QFileInfo(path).fileName();
+    const QByteArray picture = readFile(path);
+
+    // A failed download of a cached thumbnail is not tried again.
+    struct Case {
+        Connection connection;
+        bool failing;
+        int requests;
+    };
+    for (const auto& [connection, failing, requests] : {Case{Connection::Wifi, false, rows},
+                                                        {Connection::Wifi, true, rows},
+                                                        {Connection::Mobile, false, 0}}) {
+        SCOPED_TRACE(failing ? "failing" : connection == Connection::Wifi ? "wifi" : "mobile");
+        publisher.clearFaults();
         publisher.clearRequests();
+        if (failing)
+            publisher.cut(GetParam().thumbnails);
         options.host.connection = connection;
         arrive();
         app->wait(20s);
-        EXPECT_EQ(publisher.count(GetParam().thumbnails) > 0, downloadsAgain);
-        EXPECT_THAT(images(), Contains(Has("_1_L.jpg")));
+        EXPECT_EQ(publisher.count(GetParam().thumbnails), requests);
+        EXPECT_THAT(images(), Contains(cached));
+        EXPECT_EQ(readFile(path), picture);
+        EXPECT_EQ(alert(), "");
     }
 }
 
@@ -159,8 +195,7 @@ TEST_F(Lists, SubcategoryLeadsToItsListingAndBack) {
 TEST_F(Lists, SubcategoriesShowThoughTheirPromotionCountsFail) {
     publisher.cut("1checkPromo2");
     arriveAt(scene::subcategoryList, [](MyData& data) { data.choiceID = "8"; });
-    app->wait(1000ms);
-    EXPECT_EQ(publisher.count("1checkPromo2"), 3);
+    expectTries("1checkPromo2", 0ms, 3, 0ms);
     EXPECT_EQ(alert(), "Network Error !");
     EXPECT_THAT(texts(), Contains("Tapas"));
 }
@@ -211,6 +246,16 @@ TEST_F(Lists, ListingSortsByDistanceUntilNearMeIsSwitchedOff) {
         std::tuple(3, "3", "Near", 35.041, 7, scene::businessListing));
 }
 
+TEST_F(Lists, EqualDistancesKeepTheOrderOfTheAnswer) {
+    QStringList records;
+    for (int id = 30; id > 0; --id)
+        records.append(QString(R"([%1,"Tie %1","corvena",0,35.041,-19.962,9])").arg(id));
+    publisher.answer("anuncios1d1", '[' + records.join(',').toUtf8() + ']');
+    arriveAt(scene::businessListing);
+    app->wait(1900ms);
+    EXPECT_THAT(rowTexts().filter("Tie").mid(0, 3), ElementsAre("Tie 30", "Tie 29", "Tie 28"));
+}
+
 TEST_F(Lists, ListingMeasuresOnlyFromARealFixAndAgainOnResume) {
     answerWithFourBusinesses("anuncios1d1");
     arriveAt(scene::businessListing);
@@ -225,6 +270,13 @@ TEST_F(Lists, ListingMeasuresOnlyFromARealFixAndAgainOnResume) {
     EXPECT_EQ(rowTexts().count("By appointment"), 4);
     app->resume();
     EXPECT_THAT(rowTexts().mid(0, 4), ElementsAre("Far", "0 km", "Near", "10.01 km"));
+
+    // 100 km is a distance still, 100.01 km no more.
+    for (const auto& [latitude, line] : {std::pair(35.1007, "100 km"), {35.1006, "By appointment"}}) {
+        app->sendLocation({.latitude = latitude, .longitude = -19.962});
+        app->resume();
+        EXPECT_THAT(rowTexts().mid(6), ElementsAre("Abroad", line));
+    }
 }
 
 TEST_F(Lists, LateThumbnailsShowAtTheReloadAndAfterAPull) {
@@ -320,6 +372,19 @@ TEST_F(Lists, PromotionsLeadToTheirBusinessAndBack) {
     app->until(scene::allPromotions);
     app->tap("backButton");
     app->until(scene::mainMenu);
+}
+
+TEST_F(Lists, FailedPromotionPictureGivesWayToTheBusinessPicture) {
+    publisher.answer("1getPromoAll2", R"([[101,"Free dessert","LM",0,"Gull","corvena"]])");
+    publisher.cut("1_PL.jpg");
+    arriveAt(scene::allPromotions);
+    app->wait(3000ms);
+    QStringList pictures;
+    for (const publisher::Request& request : publisher.requests())
+        if (request.target.endsWith(".jpg"))
+            pictures.append(request.target);
+    EXPECT_THAT(pictures, ElementsAre("/apps/promociones/101/1_PL.jpg", "/anuncios/101/1_L.jpg"));
+    EXPECT_THAT(images(), Contains("101_1_L.jpg"));
 }
 
 TEST_F(Lists, OlderListsSkipIncompleteRecordsAndHandOverNoStalePosition) {

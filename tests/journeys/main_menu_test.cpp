@@ -128,12 +128,14 @@ TEST_F(MainMenuJourney, AdvertsRotateAndLeadToTheirTargets) {
 }
 
 TEST_F(MainMenuJourney, FailuresAreSilentAndRetriedByTheirOwnRules) {
-    for (const char* endpoint : {"1checkPromo1", "checkPublicidadData3"})
+    for (const char* endpoint : {"1checkPromo1", "checkPublicidadData3", "weather?q="})
         publisher.cut(endpoint);
     publisher.answer("img/w/", "gone", 404);
-    arriveAtFinishedMenu();
+    arriveAt(scene::mainMenu);
+    EXPECT_EQ(publisher.count("1checkPromo1"), 3) << "All at once.";
+    expectTries("checkPublicidadData3", 600ms, 3, 0ms);
     EXPECT_EQ(publisher.count("1checkPromo1"), 3);
-    EXPECT_EQ(publisher.count("checkPublicidadData3"), 3);
+    EXPECT_EQ(publisher.count("weather?q="), 1);
     EXPECT_THAT(controls(),
                 Not(testing::AnyOf(Contains("promotions"), Contains("01"), Contains("temperature"))));
 

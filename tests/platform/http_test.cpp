@@ -1,7 +1,6 @@
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
 #include <QScopeGuard>
@@ -152,8 +151,7 @@ TEST_F(Network, CertificateIsRefusedUntilItIsTrusted) {
     const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(usual); });
     Http fresh(platform.clock, platform.files);
     fresh.get(address, [this](const Answer& answer) { log.append(answer.body); });
-    while (fresh.inFlight() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.inFlight() == 0; }, 20'000)) << "No answer came.";
     EXPECT_THAT(log, ElementsAre("hi"));
 }
 

@@ -95,4 +95,16 @@ void Journey::expectSceneAfter(Millis delay, const QString& scene) {
     app->until(scene);
 }
 
+void Journey::expectTries(const QString& target, Millis first, int tries, Millis pause) {
+    SCOPED_TRACE(target.toStdString());
+    const auto sent = [&] { return publisher.count(target); };
+    if (first > 0ms)
+        expectAfter(first, [&] { return sent() > 0; });
+    EXPECT_EQ(sent(), pause > 0ms ? 1 : tries);
+    for (int count = 2; pause > 0ms && count <= tries; ++count)
+        expectAfter(pause, [&] { return sent() == count; });
+    app->wait(pause + 1000ms);
+    EXPECT_EQ(sent(), tries);
+}
+
 } // namespace corvena

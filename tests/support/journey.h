@@ -48,6 +48,9 @@ protected:
     /// Expects that `happened` turns true after exactly `delay`, and lets that time pass.
     void expectAfter(Millis delay, const std::function<bool()>& happened);
     void expectSceneAfter(Millis delay, const QString& scene);
+    /// Expects the first of the `tries` requests for `target` after exactly `first` (0 for one already sent),
+    /// and each of the others `pause` after the one before, and no more; lets that time pass.
+    void expectTries(const QString& target, Millis first, int tries, Millis pause);
 
     publisher::StandIn publisher;
     QTemporaryDir dataDir;

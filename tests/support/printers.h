@@ -35,10 +35,12 @@ MATCHER_P(Has, part, "contains " + testing::PrintToString(QString(part))) {
     return arg.contains(QString(part));
 }
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 } // namespace corvena

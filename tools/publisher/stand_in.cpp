@@ -18,15 +18,39 @@ struct Rule {
     bool endsOnRelease = false;
 };
 
-StandIn::Interceptor whenMatching(const QString& match, int times, std::function<void(Response&)> change) {
-    return [match, times, change = std::move(change)](const Request& request,
-                                                      Response response) mutable -> std::optional<Response> {
-        if (times == 0 || !request.target.contains(match))
+using Matches = std::function<bool(const QString& target)>;
+
+StandIn::Interceptor whenMatching(Matches matches, int times, std::function<void(Response&)> change) {
+    return [matches = std::move(matches), times, change = std::move(change)](
+               const Request& request, Response response) mutable -> std::optional<Response> {
+        if (times == 0 || !matches(request.target))
             return std::nullopt;
         if (times != StandIn::always)
             --times;
         change(response);
         return response;
+    };
+}
+
+StandIn::Interceptor whenMatching(const QString& match, int times, std::function<void(Response&)> change) {
+    return whenMatching([match](const QString& target) { return target.contains(match); }, times,
+                        std::move(change));
+}
+
+StandIn::Interceptor whenMatching(const StandIn::Whole& whole, int times,
+                                  std::function<void(Response&)> change) {
+    return whenMatching([whole](const QString& target) { return target == whole.target; }, times,
+                        std::move(change));
+}
+
+void cutBody(Response& response) {
+    response.delivery = Delivery::Cut;
+}
+
+std::function<void(Response&)> replaceBody(const QByteArray& body, int status) {
+    return [body, status](Response& response) {
+        response.status = status;
+        response.body = body;
     };
 }
 
@@ -113,14 +137,11 @@ void StandIn::setCatalogueVersion(int version) {
 }
 
 void StandIn::cut(const QString& match, int times) {
-    intercept(whenMatching(match, times, [](Response& response) { response.delivery = Delivery::Cut; }));
+    intercept(whenMatching(match, times, cutBody));
 }
 
 void StandIn::answer(const QString& match, const QByteArray& body, int status, int times) {
-    intercept(whenMatching(match, times, [body, status](Response& response) {
-        response.status = status;
-        response.body = body;
-    }));
+    intercept(whenMatching(match, times, replaceBody(body, status)));
 }
 
 void StandIn::redirect(const QString& match, const QString& to) {
@@ -179,6 +200,18 @@ int StandIn::count(const QString& match) const {
 void StandIn::clearRequests() {
     const std::scoped_lock lock(state_->mutex);
     state_->log.clear();
+}
+
+void StandIn::cut(const Whole& target, int times) {
+    intercept(whenMatching(target, times, cutBody));
+}
+
+void StandIn::answer(const Whole& target, const QByteArray& body, int status, int times) {
+    intercept(whenMatching(target, times, replaceBody(body, status)));
+}
+
+int StandIn::count(const Whole& target) const {
+    return static_cast<int>(std::ranges::count(requests(), target.target, &Request::target));
 }
 
 } // namespace corvena::publisher

@@ -14,7 +14,8 @@ namespace corvena::publisher {
 /// It serves from construction to destruction, on threads of its own; every member is thread-safe.
 /// Its pictures and maps need a QGuiApplication that outlives it.
 ///
-/// A fault applies to each request whose raw target contains `match`. The latest matching one wins.
+/// A fault applies to each request whose raw target contains `match`, or is the `Whole` target. The latest
+/// matching one wins.
 class StandIn {
 public:
     /// Gives the answer to send in place of `normal`, or nothing to leave the request to the earlier faults.
@@ -53,6 +54,14 @@ public:
     [[nodiscard]] QList<Request> requests() const;
     [[nodiscard]] int count(const QString& match) const;
     void clearRequests();
+
+    /// The raw target of one request, query included, for a fault or a count that no other target may meet.
+    struct Whole {
+        QString target;
+    };
+    void cut(const Whole& target, int times = always);
+    void answer(const Whole& target, const QByteArray& body, int status = 200, int times = always);
+    [[nodiscard]] int count(const Whole& target) const;
 
 private:
     struct State;

@@ -190,9 +190,10 @@ bool Toolkit::isOn(const QString& name) const {
 
 void Toolkit::setOn(const QString& name, bool on) const {
     const Item toggle = (*this)[name];
-    if (const QString group = toggle.get("group").toString(); on && !group.isEmpty())
+    if (const QString group = toggle.has("group") ? toggle.get("group").toString() : QString();
+        on && !group.isEmpty())
         for (const Item& other : controls_)
-            if (other.get("group") == group)
+            if (other.has("group") && other.get("group") == group)
                 other.set("checked", false);
     toggle.set("checked", on);
 }

@@ -34,11 +34,22 @@ qreal fullOpacity(const QQuickItem& item) {
 void relay(QQuickItem* item, const QByteArray& signature, const char* slot, Relay::Handler handler) {
     const QMetaObject* type = item->metaObject();
     const QMetaObject& relayType = Relay::staticMetaObject;
+    if (type->indexOfSignal(signature) < 0) {
+        qWarning("%s has no signal %s", type->className(), signature.constData());
+        return;
+    }
     QObject::connect(item, type->method(type->indexOfSignal(signature)), new Relay(item, std::move(handler)),
                      relayType.method(relayType.indexOfSlot(slot)));
 }
 
 } // namespace
+
+bool hasProperty(const QQuickItem& item, const char* property) {
+    if (item.metaObject()->indexOfProperty(property) >= 0)
+        return true;
+    qWarning("%s has no property %s", item.metaObject()->className(), property);
+    return false;
+}
 
 Item::Item(QQuickItem* item) : object_(item) {}
 
@@ -113,7 +124,7 @@ void Item::onTouch(TouchHandlers handlers, const QColor& wash) const {
     if (!*this || !handlers.any())
         return;
     // Controls bring their own touch area, which also drives their pressed look.
-    Item area = part("touchArea");
+    Item area = has("touchArea") ? part("touchArea") : Item();
     if (!area)
         area = spawn(*this, "TouchArea", QRectF({}, rect().size()));
     area.setEnabled(true);
@@ -158,14 +169,19 @@ void Item::remove() const {
     item->deleteLater();
 }
 
+bool Item::has(const char* property) const {
+    const QQuickItem* item = native();
+    return item && item->metaObject()->indexOfProperty(property) >= 0;
+}
+
 void Item::set(const char* property, const QVariant& value) const {
-    if (QQuickItem* item = native())
+    if (QQuickItem* item = native(); item && hasProperty(*item, property))
         item->setProperty(property, value);
 }
 
 QVariant Item::get(const char* property) const {
     const QQuickItem* item = native();
-    return item ? item->property(property) : QVariant();
+    return item && hasProperty(*item, property) ? item->property(property) : QVariant();
 }
 
 void Item::call(const char* function, const QVariant& first, const QVariant& second) const {

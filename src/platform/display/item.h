@@ -73,6 +73,9 @@ public:
     // The rest is for the platform's own items, which are written in QML.
 
     [[nodiscard]] QQuickItem* native() const;
+    /// Whether the item has the property, for code that meets items of several kinds. Each of the calls below
+    /// warns of a name that the item lacks.
+    [[nodiscard]] bool has(const char* property) const;
     void set(const char* property, const QVariant& value) const;
     [[nodiscard]] QVariant get(const char* property) const;
     /// Calls a QML function with as many arguments as are given.
@@ -87,5 +90,8 @@ public:
 private:
     QPointer<QObject> object_;
 };
+
+/// Qt passes over a property that an item lacks in silence, which would hide a misspelt name: this warns.
+[[nodiscard]] bool hasProperty(const QQuickItem& item, const char* property);
 
 } // namespace corvena

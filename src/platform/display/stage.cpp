@@ -106,6 +106,8 @@ Item spawn(const Item& parent, const QString& type, const QRectF& rect, const QV
         return {};
     }
     adopt(parent, item, rect);
+    for (const QString& name : properties.keys())
+        (void)hasProperty(*item, name.toUtf8().constData());
     component.setInitialProperties(item, properties);
     component.completeCreate();
     return Item(item);
