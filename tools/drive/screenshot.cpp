@@ -39,7 +39,15 @@ private:
     QImage frame_;
 };
 
-/// Whether the engine has put a picture into each page that has loaded: a page without one hides nothing.
+bool isSeen(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    return true;
+}
+
+/// Whether the engine has put a picture into each page that has loaded and can be seen: a page without one
+/// hides nothing.
 bool showsEveryPage(const Platform& platform, const QImage& picture) {
     const std::vector<Item> pages = platform.webViews.loadedPages();
     for (const Item& page : pages)
@@ -53,7 +61,7 @@ bool showsEveryPage(const Platform& platform, const QImage& picture) {
         const qreal ratio = picture.devicePixelRatio();
         const QRect area =
             QRectF(inWindow.topLeft() * ratio, inWindow.size() * ratio).toAlignedRect() & picture.rect();
-        return picture.copy(area) != behind.copy(area);
+        return !isSeen(item) || area.isEmpty() || picture.copy(area) != behind.copy(area);
     });
 }
 
