@@ -36,7 +36,7 @@ Item WebViews::addPage(const Item& frame, const WebViewSpec& spec) {
     // A profile must outlive its pages, so each of them holds a share of it to the end.
     if (page)
         QObject::connect(page.native(), &QObject::destroyed, [share = profile_] {});
-    page.on("drawnChanged", [starting = starting_] { starting->reset(); });
+    page.on("hasFrameChanged", [starting = starting_] { starting->reset(); });
     return page;
 }
 

@@ -54,7 +54,7 @@ private:
     WebEngine engine_;
     std::vector<View> views_;
     std::shared_ptr<QObject> profile_; // Holds the cookies.
-    // The engine remarks on its start from its own threads until it has drawn its first page.
+    // The engine remarks on its start from its own threads, until it has made a first frame of a page.
     std::shared_ptr<std::optional<QuietStart>> starting_;
 };
 
