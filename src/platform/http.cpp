@@ -29,7 +29,12 @@ Answer answerOf(QNetworkReply& reply) {
                              error != QNetworkReply::ProtocolFailure;
     if (status == 0 || (error != QNetworkReply::NoError && !statusError))
         return {};
-    return {.isError = false, .status = status, .body = reply.readAll()};
+    QByteArray body = reply.readAll();
+    // On a busy machine Qt may take a connection that the server closed early for the end of the body.
+    if (const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+        declared.isValid() && body.size() < declared.toLongLong())
+        return {};
+    return {.isError = false, .status = status, .body = std::move(body)};
 }
 
 /// Name look-ups can't be given a time limit, so the work runs on a thread that can be left behind.
