@@ -33,7 +33,12 @@ Answer answerOf(QNetworkReply& reply) {
                              error != QNetworkReply::ProtocolFailure;
     if (status == 0 || (error != QNetworkReply::NoError && !statusError))
         return {};
-    return {.isError = false, .status = status, .body = reply.readAll()};
+    QByteArray body = reply.readAll();
+    // On a busy machine Qt may take a connection that the server closed early for the end of the body.
+    if (const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+        declared.isValid() && body.size() < declared.toLongLong())
+        return {};
+    return {.isError = false, .status = status, .body = std::move(body)};
 }
 
 /// A picture whose header claims more pixels than we decode is as good as none.

@@ -17,6 +17,8 @@ protected:
                        : std::nullopt;
         });
     }
+    /// Returns once the scene has made its view and the page has loaded. The engine draws the page only while
+    /// frames are taken from it, and a shot waits until it has.
     void openLink(const QString& address) {
         mydata().URL1 = address;
         app->open(scene::linksPage);

@@ -11,7 +11,8 @@
 namespace corvena {
 namespace {
 
-constexpr Millis longestWait = 5s;
+// Enough for the engine and the media player on a loaded machine.
+constexpr Millis longestWait = 20s;
 
 /// The offscreen renderer can't draw video, so for a shot this shows the frame that is due in its place.
 class VideoStill : public QQuickPaintedItem {
@@ -38,11 +39,42 @@ private:
     QImage frame_;
 };
 
+bool isSeen(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    return true;
+}
+
+/// Whether the engine has put a picture into each page that has loaded and can be seen: a page without one
+/// hides nothing.
+bool showsEveryPage(const Platform& platform, const QImage& picture) {
+    const std::vector<Item> pages = platform.webViews.loadedPages();
+    for (const Item& page : pages)
+        page.setAlpha(0);
+    const QImage behind = platform.display.grab();
+    for (const Item& page : pages)
+        page.setAlpha(1);
+    return std::ranges::all_of(pages, [&](const Item& page) {
+        const QQuickItem* item = page.native();
+        const QRectF inWindow = item->mapRectToScene(item->boundingRect());
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect area =
+            QRectF(inWindow.topLeft() * ratio, inWindow.size() * ratio).toAlignedRect() & picture.rect();
+        return !isSeen(item) || area.isEmpty() || picture.copy(area) != behind.copy(area);
+    });
+}
+
 /// The web engine paints in its own time, and only while frames are being taken from it.
-QImage grabOnceStill(const Display& display) {
+QImage grabOnceStill(const Platform& platform) {
     constexpr Millis stillness = 500ms;
+    const Display& display = platform.display;
     const QDeadlineTimer patience(longestWait);
     QImage picture = display.grab();
+    while (!showsEveryPage(platform, picture) && !patience.hasExpired()) {
+        QTest::qWait(20);
+        picture = display.grab();
+    }
     for (QDeadlineTimer still(stillness); !still.hasExpired() && !patience.hasExpired();) {
         QTest::qWait(20);
         if (const QImage before = std::exchange(picture, display.grab()); before != picture)
@@ -57,7 +89,7 @@ QImage takeScreenshot(const Platform& platform) {
     std::optional<VideoStill> still;
     if (platform.videos.newest())
         still.emplace(platform.videos.newest());
-    return platform.webViews.showsPage() ? grabOnceStill(platform.display) : platform.display.grab();
+    return platform.webViews.showsPage() ? grabOnceStill(platform) : platform.display.grab();
 }
 
 } // namespace corvena

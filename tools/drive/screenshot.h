@@ -6,8 +6,8 @@
 
 namespace corvena {
 
-/// A picture of the screen, with its web page and its video. Those two run on the wall clock, so this may
-/// wait a few seconds for them.
+/// A picture of the screen, with its web page and its video. Those two run on the wall clock, so this waits
+/// until they have drawn, up to 20 s.
 [[nodiscard]] QImage takeScreenshot(const Platform& platform);
 
 } // namespace corvena

@@ -8,6 +8,7 @@ namespace corvena {
 namespace {
 
 std::atomic<QtMessageHandler> nextHandler;
+int standing = 0; // Made and ended on the main thread only.
 
 void filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const bool isHarmless =
@@ -22,11 +23,13 @@ void filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 } // namespace
 
 QuietStart::QuietStart() {
-    nextHandler = qInstallMessageHandler(filter);
+    if (standing++ == 0)
+        nextHandler = qInstallMessageHandler(filter);
 }
 
 QuietStart::~QuietStart() {
-    qInstallMessageHandler(nextHandler);
+    if (--standing == 0)
+        qInstallMessageHandler(nextHandler);
 }
 
 } // namespace corvena

@@ -3,7 +3,7 @@
 namespace corvena {
 
 /// While it exists, drops the remarks that the web engine and the media libraries make about themselves as
-/// they start. Most have no logging category by which they could be switched off. It must not be nested.
+/// they start. Most have no logging category by which they could be switched off. They may overlap.
 class QuietStart {
 public:
     QuietStart();

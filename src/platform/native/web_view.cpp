@@ -24,10 +24,10 @@ Item WebViews::add(const Item& parent, const WebViewSpec& spec) {
 }
 
 Item WebViews::addPage(const Item& frame, const WebViewSpec& spec) {
-    if (!profile_) {
-        const QuietStart quiet;
+    if (!starting_)
+        starting_ = std::make_shared<std::optional<QuietStart>>(std::in_place);
+    if (!profile_)
         profile_.reset(Stage::of(frame)->component("WebProfile").create());
-    }
     Item page = spawn(frame, "WebPage", {},
                       {{"extent", spec.rect.size()},
                        {"profile", QVariant::fromValue(profile_.get())},
@@ -36,6 +36,7 @@ Item WebViews::addPage(const Item& frame, const WebViewSpec& spec) {
     // A profile must outlive its pages, so each of them holds a share of it to the end.
     if (page)
         QObject::connect(page.native(), &QObject::destroyed, [share = profile_] {});
+    page.on("hasFrameChanged", [starting = starting_] { starting->reset(); });
     return page;
 }
 
@@ -47,6 +48,14 @@ std::optional<QString> WebViews::address() const {
 
 bool WebViews::showsPage() const {
     return std::ranges::any_of(views_, [](const View& view) { return bool(view.page); });
+}
+
+std::vector<Item> WebViews::loadedPages() const {
+    std::vector<Item> pages;
+    for (const View& view : views_)
+        if (view.page && !view.page.get("busy").toBool())
+            pages.push_back(view.page);
+    return pages;
 }
 
 int WebViews::loading() const {

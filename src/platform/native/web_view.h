@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/item.h"
+#include "platform/native/quiet_start.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,9 @@ public:
     [[nodiscard]] std::optional<QString> address() const;
     /// Whether the engine draws any of the standing views.
     [[nodiscard]] bool showsPage() const;
+    /// The standing pages that have loaded. The engine draws them in its own time, and only while frames are
+    /// taken; until then a page lets through what lies behind it.
+    [[nodiscard]] std::vector<Item> loadedPages() const;
     [[nodiscard]] int loading() const;
     void stopLoading() const;
 
@@ -50,6 +54,8 @@ private:
     WebEngine engine_;
     std::vector<View> views_;
     std::shared_ptr<QObject> profile_; // Holds the cookies.
+    // The engine remarks on its start from its own threads, until it has made a first frame of a page.
+    std::shared_ptr<std::optional<QuietStart>> starting_;
 };
 
 /// Call before the application object is made.

@@ -10,6 +10,8 @@ WebEngineView {
     readonly property real density: Math.min(stage.density, 5) // The engine zooms no further.
     // Unlike `loading`, this holds from the start.
     property bool busy: true
+    // The engine tells a page's size with its first frame, by when all of its threads have started.
+    property bool hasFrame: false
 
     function giveUp() {
         stop()
@@ -34,6 +36,7 @@ WebEngineView {
         worldId: WebEngineScript.ApplicationWorld
     }]
     onLoadingChanged: load => busy = load.status === WebEngineView.LoadStartedStatus
+    onContentsSizeChanged: hasFrame = true
     onRenderProcessTerminated: busy = false
     onNavigationRequested: request => {
         // A frame may also show what its page has made up itself.
