@@ -54,10 +54,9 @@ void BannerRotation::show(const Advert& advert) {
 
 void BannerRotation::draw(const File& image, double target) {
     banner_.remove();
-    const Image drawn = addImage(parent_, {image, MenuLayout(layout).banner, placeholder()});
+    banner_ = addImage(parent_, {image, MenuLayout(layout).banner, placeholder()});
     // A file that is no picture shows the placeholder, which leads nowhere.
-    activeBanner_ = drawn.showsFile() ? target : noTarget;
-    banner_ = drawn;
+    activeBanner_ = drawnFileName(banner_) == image.name ? target : noTarget;
     banner_.setName("adBanner");
     // A picture has no pressed look of its own, so a navy veil lies over it while it is pressed.
     QColor veil = mydata.color.navy;

@@ -22,22 +22,26 @@ QImage withRoundCorners(const QImage& image, qreal radius, QSizeF drawnSize) {
 
 } // namespace
 
-Image addImage(const Item& parent, const ImageSpec& spec) {
+Item addImage(const Item& parent, const ImageSpec& spec) {
     Stage* stage = Stage::of(parent);
     if (!stage)
         return {};
     const File* file = &spec.file;
     QImage image = stage->pictures().load(*file, spec.rect.size());
-    const bool showsFile = !image.isNull();
-    if (!showsFile && spec.fallback) {
+    if (image.isNull() && spec.fallback) {
         file = &*spec.fallback;
         image = stage->pictures().load(*file, spec.rect.size());
     }
     if (image.isNull())
-        return {adopt(parent, new QQuickItem, spec.rect), false};
+        return adopt(parent, new QQuickItem, spec.rect);
     if (spec.radius > 0)
         image = withRoundCorners(image, spec.radius, spec.rect.size());
-    return {adopt(parent, new PictureItem(std::move(image), file->name), spec.rect), showsFile};
+    return adopt(parent, new PictureItem(std::move(image), file->name), spec.rect);
+}
+
+QString drawnFileName(const Item& image) {
+    const auto* picture = qobject_cast<const PictureItem*>(image.native());
+    return picture ? picture->fileName() : QString();
 }
 
 } // namespace corvena

@@ -13,20 +13,11 @@ struct ImageSpec {
     qreal radius = 0;
 };
 
-/// A drawn picture.
-class Image : public Item {
-public:
-    Image() = default;
-    Image(const Item& item, bool showsFile) : Item(item), showsFile_(showsFile) {}
-
-    /// False when the fallback, or nothing, stands in for a file that is missing or no picture.
-    [[nodiscard]] bool showsFile() const { return showsFile_; }
-
-private:
-    bool showsFile_ = false;
-};
-
 /// Draws the file as it is on disk now.
-Image addImage(const Item& parent, const ImageSpec& spec);
+Item addImage(const Item& parent, const ImageSpec& spec);
+
+/// The name of the file that an item made by `addImage` draws: its fallback's where the file is missing or no
+/// picture, and empty where it draws nothing.
+[[nodiscard]] QString drawnFileName(const Item& image);
 
 } // namespace corvena

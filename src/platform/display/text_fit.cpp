@@ -52,7 +52,8 @@ struct Trial {
 
 } // namespace
 
-TextFit fitText(const QString& text, QFont font, int size, QSizeF room, qreal lineSpacing, int leastSize) {
+TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, qreal lineSpacing,
+                int leastSize) {
     if (size <= 0) // A font given in points.
         size = QFontInfo(font).pixelSize();
     leastSize = std::min(leastSize, size);

@@ -21,8 +21,8 @@ struct TextFit {
 /// failing that, the least size with words broken where they must be. `lineSpacing` scales each line's
 /// height. Each trial lays out only the lines that the room can hold, so a long text costs no more than a
 /// short one.
-[[nodiscard]] TextFit fitText(const QString& text, QFont font, int size, QSizeF room, qreal lineSpacing,
-                              int leastSize);
+[[nodiscard]] TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room,
+                              qreal lineSpacing, int leastSize);
 
 /// Lets a caption ask for its fit.
 class TextFitter : public QObject {
