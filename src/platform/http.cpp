@@ -55,11 +55,17 @@ Result withinBlockingLimit(std::function<Result()> work) {
     return thread->wait(QDeadlineTimer(blockingLimit)) ? *result : Result{};
 }
 
+/// A reply that has met an error finishes of its own accord, in a later event; aborting it as well would
+/// raise a second error within Qt.
+void endEarly(QNetworkReply* reply) {
+    if (reply && reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
+
 } // namespace
 
 void Call::abort() const {
-    if (reply_)
-        static_cast<QNetworkReply*>(reply_.data())->abort();
+    endEarly(static_cast<QNetworkReply*>(reply_.data()));
 }
 
 Http::Http(Clock& clock, const Files& files, HttpLimits limits)
@@ -88,10 +94,10 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
     ++inFlight_;
     // An answer that keeps trickling would reset the silence for ever; the whole of it has its own limit.
     const auto silence = std::make_shared<Timer>();
-    const Timer whole = timers_.after(answerLimit, [reply] { reply->abort(); });
+    const Timer whole = timers_.after(answerLimit, [reply] { endEarly(reply); });
     const auto awaitMore = [this, reply, silence] {
         silence->cancel();
-        *silence = timers_.after(silenceLimit, [reply] { reply->abort(); });
+        *silence = timers_.after(silenceLimit, [reply] { endEarly(reply); });
     };
     awaitMore();
     const auto tooLarge = [reply, largestBody] {
@@ -100,7 +106,7 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
     };
     QObject::connect(reply, &QNetworkReply::readyRead, network_.get(), [reply, awaitMore, tooLarge] {
         if (tooLarge())
-            reply->abort();
+            endEarly(reply);
         else
             awaitMore();
     });
@@ -151,7 +157,7 @@ bool Http::store(const File& file, const QByteArray& body) {
 void Http::abortAll() {
     if (network_)
         for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
-            reply->abort();
+            endEarly(reply);
 }
 
 bool isWebAddress(const QString& address) {
