@@ -25,6 +25,15 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
     return request;
 }
 
+/// When a connection closes in the middle of a body, Qt now and then hands over what came as if it were
+/// whole. The declared length tells; a compressed body is measured before it is unpacked, and some
+/// statuses declare the length of a body that they never carry.
+bool isCutShort(const QNetworkReply& reply, int status, qint64 bodyBytes) {
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    return declared.isValid() && bodyBytes < declared.toLongLong() &&
+           !reply.hasRawHeader("Content-Encoding") && status != 204 && status != 304;
+}
+
 Answer answerOf(QNetworkReply& reply) {
     // Qt reports 4xx and 5xx as errors too; those are answers.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -33,7 +42,10 @@ Answer answerOf(QNetworkReply& reply) {
                              error != QNetworkReply::ProtocolFailure;
     if (status == 0 || (error != QNetworkReply::NoError && !statusError))
         return {};
-    return {.isError = false, .status = status, .body = reply.readAll()};
+    QByteArray body = reply.readAll();
+    if (isCutShort(reply, status, body.size()))
+        return {};
+    return {.isError = false, .status = status, .body = std::move(body)};
 }
 
 /// A picture whose header claims more pixels than we decode is as good as none.
