@@ -25,6 +25,15 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
     return request;
 }
 
+/// When a connection closes in the middle of a body, Qt now and then hands over what came as if it were
+/// whole. The declared length tells; a compressed body is measured before it is unpacked, and some
+/// statuses declare the length of a body that they never carry.
+bool isCutShort(const QNetworkReply& reply, int status, qint64 bodyBytes) {
+    const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
+    return declared.isValid() && bodyBytes < declared.toLongLong() &&
+           !reply.hasRawHeader("Content-Encoding") && status != 204 && status != 304;
+}
+
 Answer answerOf(QNetworkReply& reply) {
     // Qt reports 4xx and 5xx as errors too; those are answers.
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -34,9 +43,7 @@ Answer answerOf(QNetworkReply& reply) {
     if (status == 0 || (error != QNetworkReply::NoError && !statusError))
         return {};
     QByteArray body = reply.readAll();
-    // On a busy machine Qt may take a connection that the server closed early for the end of the body.
-    if (const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
-        declared.isValid() && body.size() < declared.toLongLong())
+    if (isCutShort(reply, status, body.size()))
         return {};
     return {.isError = false, .status = status, .body = std::move(body)};
 }
@@ -60,11 +67,17 @@ Result withinBlockingLimit(std::function<Result()> work) {
     return thread->wait(QDeadlineTimer(blockingLimit)) ? *result : Result{};
 }
 
+/// A reply that has met an error finishes of its own accord, in a later event; aborting it as well would
+/// raise a second error within Qt.
+void endEarly(QNetworkReply* reply) {
+    if (reply && reply->isRunning() && reply->error() == QNetworkReply::NoError)
+        reply->abort();
+}
+
 } // namespace
 
 void Call::abort() const {
-    if (reply_)
-        static_cast<QNetworkReply*>(reply_.data())->abort();
+    endEarly(static_cast<QNetworkReply*>(reply_.data()));
 }
 
 Http::Http(Clock& clock, const Files& files, HttpLimits limits)
@@ -93,10 +106,10 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
     ++inFlight_;
     // An answer that keeps trickling would reset the silence for ever; the whole of it has its own limit.
     const auto silence = std::make_shared<Timer>();
-    const Timer whole = timers_.after(answerLimit, [reply] { reply->abort(); });
+    const Timer whole = timers_.after(answerLimit, [reply] { endEarly(reply); });
     const auto awaitMore = [this, reply, silence] {
         silence->cancel();
-        *silence = timers_.after(silenceLimit, [reply] { reply->abort(); });
+        *silence = timers_.after(silenceLimit, [reply] { endEarly(reply); });
     };
     awaitMore();
     const auto tooLarge = [reply, largestBody] {
@@ -105,7 +118,7 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
     };
     QObject::connect(reply, &QNetworkReply::readyRead, network_.get(), [reply, awaitMore, tooLarge] {
         if (tooLarge())
-            reply->abort();
+            endEarly(reply);
         else
             awaitMore();
     });
@@ -156,7 +169,7 @@ bool Http::store(const File& file, const QByteArray& body) {
 void Http::abortAll() {
     if (network_)
         for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
-            reply->abort();
+            endEarly(reply);
 }
 
 bool isWebAddress(const QString& address) {

@@ -35,7 +35,8 @@ using DownloadHandler = std::function<void(Download)>;
 class Call {
 public:
     Call() = default;
-    /// Ends it with the error flag; a call that is over already is left alone.
+    /// Ends it with the error flag; a call that is over already, or is ending with an error of its own, is
+    /// left alone.
     void abort() const;
     [[nodiscard]] bool isOver() const { return reply_.isNull(); }
 

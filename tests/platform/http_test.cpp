@@ -2,6 +2,7 @@
 #include "support/bare_platform.h"
 
 #include <QDirIterator>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSslKey>
@@ -228,6 +229,39 @@ TEST_F(Network, RequestOfAVisitEndsWithItAndADownloadOutlivesIt) {
     EXPECT_EQ(platform.http.inFlight(), 0);
     EXPECT_THAT(log, IsEmpty());
     EXPECT_TRUE(platform.files.exists(File::document("photo.jpg")));
+}
+
+/// Ends a call at the moment its reply has met an error but not yet finished: the two reach the app as
+/// separate events, and a visit may end between them.
+class AbortAfterTheError : public QObject {
+public:
+    explicit AbortAfterTheError(const Call& call) : call_(call) { qApp->installEventFilter(this); }
+    ~AbortAfterTheError() override { qApp->removeEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* reply = qobject_cast<QNetworkReply*>(watched);
+        if (event->type() == QEvent::MetaCall && reply && reply->error() != QNetworkReply::NoError &&
+            !reply->isFinished())
+            call_.abort();
+        return false;
+    }
+
+    Call call_;
+};
+
+TEST_F(Network, CallEndedBetweenItsErrorAndItsEndAnswersOnceAndQuietly) {
+    server.answer("missing", "gone", 404);
+    server.answer("broken", "oops", 500);
+    server.cut("cut");
+    for (const char* path : {"missing", "broken", "cut"}) {
+        SCOPED_TRACE(path);
+        const Call call = platform.http.get(root + path, [this](const Answer&) { log.append("answered"); });
+        const AbortAfterTheError abort(call);
+        pilot.settle();
+        EXPECT_THAT(takeLog(), ElementsAre("answered"));
+        EXPECT_EQ(platform.http.inFlight(), 0);
+    }
 }
 
 TEST_F(Network, DownloadsStopAddingOnceTheyKeepTheLimit) {
