@@ -102,6 +102,7 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
     if (!network_)
         network_ = std::make_unique<QNetworkAccessManager>();
 
+    asked.send(address);
     QNetworkReply* reply = network_->get(*request);
     ++inFlight_;
     // An answer that keeps trickling would reset the silence for ever; the whole of it has its own limit.

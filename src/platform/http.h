@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/signals.h"
 #include "platform/timers.h"
 
 #include <QByteArray>
@@ -74,6 +75,10 @@ public:
     void abortAll();
 
     [[nodiscard]] int inFlight() const { return inFlight_; }
+
+    /// Each address as a request to it goes out. Qt may send a request again unseen when its connection
+    /// drops early, so a server can count more than the app asked for.
+    Signal<QString> asked;
 
 private:
     Call fetch(const QString& address, qint64 largestBody, AnswerHandler onAnswer);

@@ -42,10 +42,10 @@ protected:
 
 TEST_F(BusinessPage, BuildsItselfInSteps) {
     arrive("101");
-    expectAfter(300ms, [&] { return publisher.count("checkIfExists2u.php?id=MTAx") == 1; });
+    expectAfter(300ms, [&] { return asked("checkIfExists2u.php?id=MTAx") == 1; });
     expectAfter(500ms, [&] { return photo() == "101_1_M.jpg"; });
     expectAfter(100ms, [&] { return texts().contains("Handed over"); });
-    expectAfter(200ms, [&] { return publisher.count("1dload_anuncioJ5.php?id=MTAx&id_idioma=Mg==") == 1; });
+    expectAfter(200ms, [&] { return asked("1dload_anuncioJ5.php?id=MTAx&id_idioma=Mg==") == 1; });
     expectAfter(100ms, [&] { return controls().contains("4"); });
     expectAfter(400ms, [&] { return controls().contains("backButton"); });
     expectAfter(1300ms, [&] { return texts().contains("Free dessert") && texts().contains("GAVIOTA"); });
@@ -59,17 +59,17 @@ TEST_F(BusinessPage, BuildsItselfInSteps) {
 TEST_F(BusinessPage, PromotionIsAskedForOnlyWhenTheMarkerIsAboveZero) {
     const std::pair<const char*, bool> cases[] = {{"0", false},     {"-1", false},     {"null", false},
                                                   {"\"0\"", false}, {"\"0.5\"", true}, {"2", true}};
-    for (const auto& [marker, asked] : cases) {
+    for (const auto& [marker, askedFor] : cases) {
         SCOPED_TRACE(marker);
         publisher.clearFaults();
-        publisher.clearRequests();
+        clearRequests();
         publisher.answer(publisher::StandIn::Whole{businessRecord},
                          QByteArray(R"([["Gull",0,0,0,0,0,0,0,0,0,"Text",)") + marker + "]]");
         arrive("101");
         app->wait(4000ms);
-        EXPECT_EQ(publisher.count(publisher::StandIn::Whole{promotionRecord}), asked ? 1 : 0);
-        EXPECT_EQ(publisher.count("getPromo"), asked ? 1 : 0);
-        EXPECT_EQ(texts().contains("Free dessert"), asked);
+        EXPECT_EQ(publisher.count(publisher::StandIn::Whole{promotionRecord}), askedFor ? 1 : 0);
+        EXPECT_EQ(asked("getPromo"), askedFor ? 1 : 0);
+        EXPECT_EQ(texts().contains("Free dessert"), askedFor);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(BusinessPage, PagerRunsFromThePromotionOverThePhotosToTheLogo) {
     EXPECT_EQ(photo(), "101_logo_M.jpg");
 
     // Back on the page, only the promotion picture is fetched again.
-    publisher.clearRequests();
+    clearRequests();
     arrive("101", [](MyData& data) { data.pixKeep = true; });
     app->wait(4000ms);
     EXPECT_THAT(requested(".jpg"), ElementsAre("1_PM.jpg"));
@@ -226,7 +226,7 @@ TEST_F(BusinessPage, EachKindOfFailureHasItsTriesAndAlertsOnce) {
     for (const auto& [target, first, tries, pause] : cases) {
         QFile::remove(documentPath("101_logo_M.jpg"));
         publisher.clearFaults();
-        publisher.clearRequests();
+        clearRequests();
         publisher.cut(target);
         arrive("101");
         expectTries(target, first, tries, pause);
@@ -234,22 +234,20 @@ TEST_F(BusinessPage, EachKindOfFailureHasItsTriesAndAlertsOnce) {
     }
     // A failed promotion is neither asked for again nor a reason to alarm.
     publisher.clearFaults();
-    publisher.clearRequests();
+    clearRequests();
     publisher.cut("getPromo1c");
     arrive("101");
     app->wait(4000ms);
-    EXPECT_EQ(publisher.count("getPromo1c"), 1);
+    EXPECT_EQ(asked("getPromo1c"), 1);
     EXPECT_THAT(texts(), Not(Contains("Free dessert")));
     EXPECT_EQ(alert(), "");
 
     // The business record and the addresses share one count, whose end stops both.
     publisher.clearFaults();
-    publisher.clearRequests();
+    clearRequests();
     publisher.cut("anuncioJ5");
     publisher.cut("anuncioGPSD2");
-    const auto recordsAskedFor = [&] {
-        return publisher.count("anuncioJ5") + publisher.count("anuncioGPSD2");
-    };
+    const auto recordsAskedFor = [&] { return asked("anuncioJ5") + asked("anuncioGPSD2"); };
     arrive("101");
     app->wait(1100ms);
     EXPECT_EQ(recordsAskedFor(), 2);
@@ -284,7 +282,7 @@ TEST_F(BusinessPage, StopsBuildingOnceHomeIsPressed) {
     app->wait(1650ms);
     app->tap("homeButton");
     expectSceneAfter(600ms, scene::mainMenu);
-    EXPECT_EQ(publisher.count("logo_M"), 0);
+    EXPECT_EQ(asked("logo_M"), 0);
     EXPECT_THAT(app->events, Contains(AnalyticsEvent{"menu4", {{"goTo", "menu1w"}}}));
 }
 

@@ -82,8 +82,8 @@ TEST_F(Guide, FailedBeachPhotoIsTheOneThatIsFetchedAgain) {
     publisher.cut("/2_H.jpg");
     arriveAtBeach();
     app->wait(2000ms);
-    EXPECT_EQ(publisher.count("/1_H.jpg"), 1);
-    EXPECT_EQ(publisher.count("/2_H.jpg"), 5);
+    EXPECT_EQ(asked("/1_H.jpg"), 1);
+    EXPECT_EQ(asked("/2_H.jpg"), 5);
     EXPECT_EQ(alert(), "Network Error !");
 }
 
@@ -93,7 +93,7 @@ TEST_F(Guide, EachBeachRequestHasItsTriesAndAlertsOnce) {
                                                                   {"/1_H.jpg", 800ms, 5, 0ms}};
     for (const auto& [target, first, tries, pause] : cases) {
         publisher.clearFaults();
-        publisher.clearRequests();
+        clearRequests();
         publisher.cut(target);
         arriveAtBeach();
         expectTries(target, first, tries, pause);
@@ -126,10 +126,10 @@ TEST_F(Guide, BeachRecordAlertsOnlyOnceItsTriesAreSpent) {
 
     publisher.clearFaults();
     publisher.cut("dload_playas4");
-    publisher.clearRequests();
+    clearRequests();
     arriveAtBeach();
     expectAfter(1700ms, [&] { return alert() == "Network Error !"; });
-    EXPECT_EQ(publisher.count("dload_playas4"), 4);
+    EXPECT_EQ(asked("dload_playas4"), 4);
 }
 
 TEST_F(Guide, BeachPageFitsALongTextAndManyIndicators) {
@@ -180,7 +180,7 @@ TEST_F(Guide, GalleryTurnsByItselfAndByItsButtons) {
     expectAfter(6000ms, [&] { return galleryPhoto() == "quilena_1_M.jpg"; });
     expectAfter(500ms, [&] { return controls().contains("stopButton"); });
     EXPECT_EQ(QDir(dataDir.filePath("tmp")).entryList({"quilena_*"}).size(), 15);
-    EXPECT_EQ(publisher.count("galeria/quilena/"), 15);
+    EXPECT_EQ(asked("galeria/quilena/"), 15);
 
     const auto photoAfter = [&](Millis time) {
         app->wait(time);
@@ -214,12 +214,12 @@ TEST_F(Guide, GalleryReportsAFailedPhotoOnlyFromItsSecondVisit) {
     publisher.cut("corvena/9_M.jpg");
     arriveAt(scene::photoGallery);
     app->wait(7000ms);
-    EXPECT_EQ(publisher.count("/7_M.jpg"), 2);
-    EXPECT_EQ(publisher.count("/9_M.jpg"), 2);
+    EXPECT_EQ(asked("/7_M.jpg"), 2);
+    EXPECT_EQ(asked("/9_M.jpg"), 2);
     EXPECT_EQ(alert(), "");
 
     // Each failed photo is fetched again and counts its own failures.
-    publisher.clearRequests();
+    clearRequests();
     app->open(scene::photoGallery);
     app->until(scene::photoGallery);
     app->wait(500ms);
@@ -229,7 +229,7 @@ TEST_F(Guide, GalleryReportsAFailedPhotoOnlyFromItsSecondVisit) {
     EXPECT_EQ(alert(), "Network Error !");
     // The second batch tries each once more, and the spent count ends it there.
     app->wait(500ms);
-    EXPECT_EQ(std::tuple(publisher.count("/7_M.jpg"), publisher.count("/9_M.jpg")), std::tuple(6, 6));
+    EXPECT_EQ(std::tuple(asked("/7_M.jpg"), asked("/9_M.jpg")), std::tuple(6, 6));
 }
 
 TEST_F(Guide, OlderPlacesListSwitchesIslandAndOpensAMapImage) {

@@ -107,7 +107,7 @@ TEST_F(Launch, SplashWaitsForAUsableVersionAnswer) {
 
     app->tapAt({160, 100});
     expectSceneAfter(400ms, scene::destinationChooser);
-    EXPECT_EQ(publisher.count("checkDBversion"), 3);
+    EXPECT_EQ(asked("checkDBversion"), 3);
 }
 
 TEST_F(Launch, MalformedVersionIsNoAnswerToTheSplashAndFailsTheUpdate) {
@@ -115,14 +115,14 @@ TEST_F(Launch, MalformedVersionIsNoAnswerToTheSplashAndFailsTheUpdate) {
     for (const char* body : {R"([["abc"]])", "[5, [2]]"}) {
         SCOPED_TRACE(body);
         publisher.answer("checkDBversion", body);
-        publisher.clearRequests();
+        clearRequests();
         launch();
         expectAfter(3000ms, [&] { return texts().contains("One moment, please."); });
         app->wait(1000ms);
         app->tapAt({160, 100});
         EXPECT_THAT(texts(), Contains("One moment, please."));
         EXPECT_EQ(currentScene(), scene::splash);
-        EXPECT_EQ(publisher.count("checkDBversion"), 3);
+        EXPECT_EQ(asked("checkDBversion"), 3);
     }
 
     arriveAt(scene::updateIntro);
@@ -167,7 +167,7 @@ TEST_F(Launch, FailedTableIsReportedAndTheNextVisitRecovers) {
 
     app->tapText("Ok");
     app->until(scene::updateIntro); // Some tables are stored, but no version.
-    publisher.clearRequests();
+    clearRequests();
     expectDoneAfter(18000ms);
     EXPECT_EQ(requested(".php").size(), 5);
 

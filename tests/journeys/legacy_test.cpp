@@ -72,7 +72,7 @@ TEST_F(Legacy, SyncButtonReleasedLastIsTheOneThatCompletes) {
     app->tap("5");
     app->wait(50ms);
     EXPECT_THAT(texts(), Contains("  completed 5!"));
-    EXPECT_EQ(publisher.count("dload_subrubros"), 1);
+    EXPECT_EQ(asked("dload_subrubros"), 1);
 }
 
 TEST_F(Legacy, StatusEventsFillTheSlotsButNotTheConnectionLine) {

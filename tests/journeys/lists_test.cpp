@@ -64,7 +64,7 @@ TEST_P(AnyList, GivesUpAfterFourFailures) {
     arrive();
     expectAfter(900ms, [&] { return alert() == noInternet; });
     app->wait(5000ms);
-    EXPECT_EQ(publisher.count(GetParam().endpoint), 4);
+    EXPECT_EQ(asked(GetParam().endpoint), 4);
     EXPECT_THAT(controls(), Not(Contains("noListing")));
     EXPECT_EQ(dismissAlerts(), 1);
 }
@@ -87,7 +87,7 @@ TEST_P(AnyList, AnswerAfterLeavingChangesNothing) {
     app->until(scene::mainMenu);
     publisher.release();
     app->wait(5000ms);
-    EXPECT_EQ(publisher.count(GetParam().thumbnails), 0);
+    EXPECT_EQ(asked(GetParam().thumbnails), 0);
     EXPECT_THAT(images(), Not(Contains("qmark.png")));
 }
 
@@ -95,27 +95,27 @@ TEST_P(AnyList, FailingThumbnailsAlertOnceButMissingOnesNever) {
     publisher.answer(GetParam().thumbnails, "gone", 404);
     arrive();
     app->wait(12s);
-    const int rows = publisher.count(GetParam().thumbnails);
+    const int rows = asked(GetParam().thumbnails);
     EXPECT_GT(rows, 1);
     EXPECT_THAT(images(), Contains("qmark.png"));
     EXPECT_EQ(alert(), "");
 
-    publisher.clearRequests();
+    clearRequests();
     publisher.cut(GetParam().thumbnails);
     arrive();
     // A failed thumbnail is tried again at once, so its four tries fall on one instant.
     for (Millis elapsed = 0ms; elapsed < 12s; elapsed += 50ms) {
         app->wait(50ms);
-        ASSERT_EQ(publisher.count(GetParam().thumbnails) % 4, 0) << elapsed.count() << " ms";
+        ASSERT_EQ(asked(GetParam().thumbnails) % 4, 0) << elapsed.count() << " ms";
     }
-    EXPECT_EQ(publisher.count(GetParam().thumbnails), 4 * rows);
+    EXPECT_EQ(asked(GetParam().thumbnails), 4 * rows);
     EXPECT_EQ(dismissAlerts(), 1);
 }
 
 TEST_P(AnyList, CachedThumbnailsAreReusedOnMobileDataAndKeptWhenFetchingFails) {
     arrive();
     app->wait(20s);
-    const int rows = publisher.count(GetParam().thumbnails);
+    const int rows = asked(GetParam().thumbnails);
     // A thumbnail that is on screen, and its file.
     QString path;
     QDirIterator files(dataDir.filePath("documents"), {"*_1_L.jpg"}, QDir::Files,
@@ -138,13 +138,13 @@ TEST_P(AnyList, CachedThumbnailsAreReusedOnMobileDataAndKeptWhenFetchingFails) {
                                                         {Connection::Mobile, false, 0}}) {
         SCOPED_TRACE(failing ? "failing" : connection == Connection::Wifi ? "wifi" : "mobile");
         publisher.clearFaults();
-        publisher.clearRequests();
+        clearRequests();
         if (failing)
             publisher.cut(GetParam().thumbnails);
         options.host.connection = connection;
         arrive();
         app->wait(20s);
-        EXPECT_EQ(publisher.count(GetParam().thumbnails), requests);
+        EXPECT_EQ(asked(GetParam().thumbnails), requests);
         EXPECT_THAT(images(), Contains(cached));
         EXPECT_EQ(readFile(path), picture);
         EXPECT_EQ(alert(), "");
@@ -211,7 +211,7 @@ TEST_F(Lists, EndpointFollowsLevelAndIsland) {
         {scene::categoryPromotions, false, island::both, "1dload_anuncios6d.php?id_categoria=Mw==&l=Mg=="},
     };
     for (const auto& [name, subCat, provincia, target] : cases) {
-        publisher.clearRequests();
+        clearRequests();
         arriveAt(name, [&, subCat = subCat, provincia = provincia](MyData& data) {
             data.subCat = subCat;
             data.provincia = provincia;
@@ -326,7 +326,7 @@ TEST_F(Lists, SearchGoesFromTheMainMenuToABusinessAndBack) {
     app->tap("switchNearMe");
     app->until(scene::searchResults);
     app->wait(1200ms);
-    EXPECT_EQ(publisher.count("companySearch1"), 3);
+    EXPECT_EQ(asked("companySearch1"), 3);
 
     app->tapAt({260, 48});
     app->type(" xyz");
@@ -379,11 +379,9 @@ TEST_F(Lists, FailedPromotionPictureGivesWayToTheBusinessPicture) {
     publisher.cut("1_PL.jpg");
     arriveAt(scene::allPromotions);
     app->wait(3000ms);
-    QStringList pictures;
-    for (const publisher::Request& request : publisher.requests())
-        if (request.target.endsWith(".jpg"))
-            pictures.append(request.target);
-    EXPECT_THAT(pictures, ElementsAre("/apps/promociones/101/1_PL.jpg", "/anuncios/101/1_L.jpg"));
+    EXPECT_THAT(requested(".jpg"), ElementsAre("1_PL.jpg", "1_L.jpg"));
+    EXPECT_EQ(asked("/apps/promociones/101/1_PL.jpg"), 1);
+    EXPECT_EQ(asked("/anuncios/101/1_L.jpg"), 1);
     EXPECT_THAT(images(), Contains("101_1_L.jpg"));
 }
 

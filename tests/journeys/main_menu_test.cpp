@@ -28,7 +28,7 @@ TEST_F(MainMenuJourney, BuildsItselfInSteps) {
     expectAfter(300ms, [&] { return images().contains("espacioDisponible.png"); });
     EXPECT_THAT(texts(), Contains("23.4°C"));
     expectAfter(200ms, [&] { return texts().contains("  Near me"); });
-    expectAfter(100ms, [&] { return publisher.count("checkPublicidadData3.php?i=2") == 1; });
+    expectAfter(100ms, [&] { return asked("checkPublicidadData3.php?i=2") == 1; });
     EXPECT_THAT(controls(), Contains("promotions"));
     expectAfter(100ms, [&] { return controls().contains("Win1"); });
     expectAfter(100ms, [&] { return controls().contains("options") && controls().contains("searchButton"); });
@@ -109,7 +109,7 @@ TEST_F(MainMenuJourney, AdvertsRotateAndLeadToTheirTargets) {
     app->tap("adBanner");
     expectAfter(3000ms, [&] { return images().contains("a.png"); });
     expectAfter(5000ms, [&] { return images().contains("b.png"); });
-    EXPECT_EQ(publisher.count("kelmor"), 0);
+    EXPECT_EQ(asked("kelmor"), 0);
 
     app->tap("options");
     app->tapAt({20, rectOf("adBanner").center().y()});
@@ -132,16 +132,16 @@ TEST_F(MainMenuJourney, FailuresAreSilentAndRetriedByTheirOwnRules) {
         publisher.cut(endpoint);
     publisher.answer("img/w/", "gone", 404);
     arriveAt(scene::mainMenu);
-    EXPECT_EQ(publisher.count("1checkPromo1"), 3) << "All at once.";
+    EXPECT_EQ(asked("1checkPromo1"), 3) << "All at once.";
     expectTries("checkPublicidadData3", 600ms, 3, 0ms);
-    EXPECT_EQ(publisher.count("1checkPromo1"), 3);
-    EXPECT_EQ(publisher.count("weather?q="), 1);
+    EXPECT_EQ(asked("1checkPromo1"), 3);
+    EXPECT_EQ(asked("weather?q="), 1);
     EXPECT_THAT(controls(),
                 Not(testing::AnyOf(Contains("promotions"), Contains("01"), Contains("temperature"))));
 
     returnToMenu();
-    EXPECT_EQ(publisher.count("1checkPromo1"), 6);
-    EXPECT_EQ(publisher.count("checkPublicidadData3"), 4);
+    EXPECT_EQ(asked("1checkPromo1"), 6);
+    EXPECT_EQ(asked("checkPublicidadData3"), 4);
     EXPECT_EQ(alert(), "");
 }
 
@@ -149,7 +149,7 @@ TEST_F(MainMenuJourney, RefusedAdvertImageEndsTheRotation) {
     publisher.answer("publicidad/", "gone", 404);
     arriveAtFinishedMenu();
     app->wait(60s);
-    EXPECT_EQ(publisher.count("publicidad/"), 1);
+    EXPECT_EQ(asked("publicidad/"), 1);
     EXPECT_THAT(images(), Contains("espacioDisponible.png"));
 }
 
@@ -158,7 +158,7 @@ TEST_F(MainMenuJourney, AdvertThatIsNoPictureShowsThePlaceholderAndLeadsNowhere)
     publisher.answer("checkPublicidadData3", R"([[0,"101",0,0,"a.png",1,null,null,null,"Gull",null]])");
     arriveAtFinishedMenu();
     app->wait(3000ms);
-    ASSERT_GE(publisher.count("publicidad/a.png"), 2);
+    ASSERT_GE(asked("publicidad/a.png"), 2);
     EXPECT_THAT(images(), Contains("espacioDisponible.png"));
     app->tap("adBanner");
     app->wait(1000ms);

@@ -20,6 +20,7 @@ void Journey::launch(const QString& scene) {
     options.scene = scene;
     app = std::make_unique<Driver>(options, Settings::from(environment));
     app->ignoreHeldRequests([this] { return publisher.held(); });
+    askedListener_ = platform().http.asked.listen([this](const QString& address) { asked_.append(address); });
 }
 
 void Journey::syncCatalogue() {
@@ -28,7 +29,7 @@ void Journey::syncCatalogue() {
     app->settle();
     ASSERT_EQ(app->application.sync.outcome(), Sync::Outcome::Succeeded);
     app.reset();
-    publisher.clearRequests();
+    clearRequests();
 }
 
 void Journey::arriveAt(const QString& scene, const std::function<void(MyData&)>& prepare) {
@@ -76,10 +77,20 @@ QStringList Journey::eventNames() const {
 
 QStringList Journey::requested(const QString& match) const {
     QStringList targets;
-    for (const publisher::Request& request : publisher.requests())
-        if (const QString& target = request.target; target.contains(match))
-            targets.append(target.mid(target.lastIndexOf(u'/', target.indexOf(u'?')) + 1));
+    for (const QString& address : asked_)
+        if (address.contains(match))
+            targets.append(address.mid(address.lastIndexOf(u'/', address.indexOf(u'?')) + 1));
     return targets;
+}
+
+int Journey::asked(const QString& match) const {
+    return static_cast<int>(
+        std::ranges::count_if(asked_, [&](const QString& address) { return address.contains(match); }));
+}
+
+void Journey::clearRequests() {
+    asked_.clear();
+    publisher.clearRequests();
 }
 
 void Journey::expectAfter(Millis delay, const std::function<bool()>& happened) {
@@ -97,7 +108,7 @@ void Journey::expectSceneAfter(Millis delay, const QString& scene) {
 
 void Journey::expectTries(const QString& target, Millis first, int tries, Millis pause) {
     SCOPED_TRACE(target.toStdString());
-    const auto sent = [&] { return publisher.count(target); };
+    const auto sent = [&] { return asked(target); };
     if (first > 0ms)
         expectAfter(first, [&] { return sent() > 0; });
     EXPECT_EQ(sent(), pause > 0ms ? 1 : tries);

@@ -42,8 +42,14 @@ protected:
     [[nodiscard]] std::optional<QString> webAddress() const { return platform().webViews.address(); }
     [[nodiscard]] QStringList eventNames() const;
 
-    /// What the stand-in was asked for, from the last "/" of the path on, where the target contains `match`.
+    /// What the app asked for, from the last "/" of the path on, where the address contains `match`.
     [[nodiscard]] QStringList requested(const QString& match) const;
+    /// How many requests the app sent where the address contains `match`. They are counted as they leave
+    /// the app, since Qt sends a request again unseen when its connection drops before the answer begins,
+    /// and the stand-in would count that too.
+    [[nodiscard]] int asked(const QString& match) const;
+    /// Forgets the requests that the app sent and that the stand-in saw.
+    void clearRequests();
 
     /// Expects that `happened` turns true after exactly `delay`, and lets that time pass.
     void expectAfter(Millis delay, const std::function<bool()>& happened);
@@ -57,6 +63,10 @@ protected:
     Options options;
     QProcessEnvironment environment;
     std::unique_ptr<Driver> app;
+
+private:
+    QStringList asked_;
+    Subscription askedListener_;
 };
 
 /// An address on loopback where nothing listens.
