@@ -20,6 +20,14 @@ QByteArray pictureBomb() {
     return png.data();
 }
 
+/// What reading a refused 16 MB answer may add to the peak. The address sanitizer's allocator holds freed
+/// blocks back for a while, so that build keeps more at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double allowedGrowthMiB = 128;
+#else
+constexpr double allowedGrowthMiB = 64;
+#endif
+
 /// Of this process, in MiB, at its highest so far.
 double peakMiB() {
     QFile status("/proc/self/status");
@@ -97,7 +105,7 @@ TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {
     EXPECT_THAT(texts(), Contains(mydata().msg3));
     EXPECT_THAT(texts(), Not(Contains("Done!")));
     EXPECT_LT(dataFolderBytes(), 1 << 20);
-    EXPECT_LT(peakMiB() - peakBefore, 64) << "Reading the answer took that much memory.";
+    EXPECT_LT(peakMiB() - peakBefore, allowedGrowthMiB) << "Reading the answer took that much memory.";
 }
 
 TEST_F(HostileServer, TricklingFirstRunEndsInTheErrorBox) {

@@ -235,7 +235,7 @@ TEST_F(Network, RequestOfAVisitEndsWithItAndADownloadOutlivesIt) {
 /// separate events, and a visit may end between them.
 class AbortAfterTheError : public QObject {
 public:
-    explicit AbortAfterTheError(const Call& call) : call_(call) { qApp->installEventFilter(this); }
+    explicit AbortAfterTheError(Call call) : call_(std::move(call)) { qApp->installEventFilter(this); }
     ~AbortAfterTheError() override { qApp->removeEventFilter(this); }
 
 private:
