@@ -32,6 +32,10 @@ public:
     [[nodiscard]] std::optional<QString> description(int position) const {
         return textOf(fields_.at(position - 1), server_text::descriptionLength);
     }
+    /// A web address, which must come whole.
+    [[nodiscard]] std::optional<QString> link(int position) const {
+        return textOf(fields_.at(position - 1), server_text::linkLength);
+    }
     [[nodiscard]] std::optional<double> number(int position) const {
         return numberOf(fields_.at(position - 1));
     }

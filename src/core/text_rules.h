@@ -22,6 +22,8 @@ struct Cut {
 namespace server_text {
 inline constexpr qsizetype nameLength = 300; ///< Names, titles and every other short text.
 inline constexpr qsizetype descriptionLength = 20'000;
+/// A web address is not shown, and a cut one leads elsewhere; browsers take about this many.
+inline constexpr qsizetype linkLength = 2'000;
 } // namespace server_text
 
 /// A text from a server, fit to lay out: without control characters other than line breaks and tabs, without

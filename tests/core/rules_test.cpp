@@ -128,6 +128,9 @@ TEST(Records, TextsComeWithoutControlsAndNoLongerThanAScreenShows) {
         parseRecords(QJsonDocument(QJsonArray{QJsonArray{paragraphs}}).toJson()).value().front();
     EXPECT_EQ(record.text(1)->size(), server_text::nameLength);
     EXPECT_EQ(record.description(1), paragraphs.first(server_text::descriptionLength));
+    const QString link = "https://guide.example/map?" + QString("q=x&").repeated(300);
+    EXPECT_EQ(parseRecords(QJsonDocument(QJsonArray{QJsonArray{link}}).toJson()).value().front().link(1),
+              link);
 }
 
 TEST(Records, PhotoCountIsASmallWholeNumber) {

@@ -48,7 +48,7 @@ std::optional<BusinessRecord> readBusiness(const QByteArray& answer) {
                               .phone = record.text(2),
                               .secondPhone = record.textOrEmpty(3),
                               .email = record.textOrEmpty(4),
-                              .web = record.textOrEmpty(5),
+                              .web = record.link(5).value_or(QString()),
                               .summerHours = record.text(6),
                               .winterHours = record.text(7),
                               .street = record.text(8),

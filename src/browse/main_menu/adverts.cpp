@@ -37,7 +37,7 @@ std::vector<Advert> readAdverts(const QByteArray& answer) {
                                .lon = record.number(8),
                                .acc = record.number(9),
                                .title = record.text(10),
-                               .webUrl = record.text(11)});
+                               .webUrl = record.link(11)});
     return adverts;
 }
 
