@@ -21,7 +21,9 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setMaximumRedirectsAllowed(Http::redirectLimit);
+    // The limit is kept by `fetch`: Qt's own would end the reply with an error that a later one of Qt's
+    // repeats.
+    request.setMaximumRedirectsAllowed(Http::redirectLimit + 1);
     return request;
 }
 
@@ -117,6 +119,11 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
         return reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > largestBody ||
                reply->bytesAvailable() > largestBody;
     };
+    QObject::connect(reply, &QNetworkReply::redirected, network_.get(),
+                     [reply, redirects = std::make_shared<int>(0)] {
+                         if (++*redirects > Http::redirectLimit)
+                             endEarly(reply);
+                     });
     QObject::connect(reply, &QNetworkReply::readyRead, network_.get(), [reply, awaitMore, tooLarge] {
         if (tooLarge())
             endEarly(reply);
