@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,9 +22,7 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
     QNetworkRequest request{QUrl(address)};
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // The limit is kept by `fetch`: Qt's own would end the reply with an error that a later one of Qt's
-    // repeats.
-    request.setMaximumRedirectsAllowed(Http::redirectLimit + 1);
+    request.setMaximumRedirectsAllowed(Http::redirectLimit);
     return request;
 }
 
@@ -69,11 +68,26 @@ Result withinBlockingLimit(std::function<Result()> work) {
     return thread->wait(QDeadlineTimer(blockingLimit)) ? *result : Result{};
 }
 
-/// A reply that has met an error finishes of its own accord, in a later event; aborting it as well would
-/// raise a second error within Qt.
+/// Swallows the queued calls that a reply's connection, on its own thread, still makes to the reply.
+class DeafToItsConnection : public QObject {
+public:
+    explicit DeafToItsConnection(QNetworkReply* reply) : QObject(reply) { reply->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::MetaCall;
+    }
+};
+
+/// Qt takes a second error of a reply for an internal fault and warns. A reply that has met an error
+/// finishes of its own accord, in a later event, so it is left to that. A cancelled one may still be
+/// told of an error that its connection sent before it learnt of the cancel; nothing the connection
+/// says after a cancel matters, so the reply stops listening to it.
 void endEarly(QNetworkReply* reply) {
-    if (reply && reply->isRunning() && reply->error() == QNetworkReply::NoError)
+    if (reply && reply->isRunning() && reply->error() == QNetworkReply::NoError) {
+        new DeafToItsConnection(reply);
         reply->abort();
+    }
 }
 
 } // namespace
@@ -119,11 +133,6 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
         return reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > largestBody ||
                reply->bytesAvailable() > largestBody;
     };
-    QObject::connect(reply, &QNetworkReply::redirected, network_.get(),
-                     [reply, redirects = std::make_shared<int>(0)] {
-                         if (++*redirects > Http::redirectLimit)
-                             endEarly(reply);
-                     });
     QObject::connect(reply, &QNetworkReply::readyRead, network_.get(), [reply, awaitMore, tooLarge] {
         if (tooLarge())
             endEarly(reply);

@@ -231,33 +231,48 @@ TEST_F(Network, RequestOfAVisitEndsWithItAndADownloadOutlivesIt) {
     EXPECT_TRUE(platform.files.exists(File::document("photo.jpg")));
 }
 
-/// Ends a call at the moment its reply has met an error but not yet finished: the two reach the app as
-/// separate events, and a visit may end between them.
-class AbortAfterTheError : public QObject {
+using Moment = std::function<bool(const QNetworkReply&)>;
+
+/// Ends a call just before one of the queued calls that its reply's connection makes to the reply is
+/// delivered, at the first moment that `isDue` picks. A visit may end at any of them.
+class AbortBefore : public QObject {
 public:
-    explicit AbortAfterTheError(Call call) : call_(std::move(call)) { qApp->installEventFilter(this); }
-    ~AbortAfterTheError() override { qApp->removeEventFilter(this); }
+    AbortBefore(Call call, Moment isDue) : call_(std::move(call)), isDue_(std::move(isDue)) {
+        qApp->installEventFilter(this);
+    }
+    ~AbortBefore() override { qApp->removeEventFilter(this); }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto* reply = qobject_cast<QNetworkReply*>(watched);
-        if (event->type() == QEvent::MetaCall && reply && reply->error() != QNetworkReply::NoError &&
-            !reply->isFinished())
+        if (event->type() == QEvent::MetaCall && reply && !reply->isFinished() && isDue_(*reply))
             call_.abort();
         return false;
     }
 
     Call call_;
+    Moment isDue_;
 };
 
-TEST_F(Network, CallEndedBetweenItsErrorAndItsEndAnswersOnceAndQuietly) {
+/// Between a reply's error and its end, or between the first of its body and the error that a cut sends
+/// after it: the connection's thread may already have sent what follows.
+TEST_F(Network, CallEndedAtAnyMomentAnswersOnceAndQuietly) {
     server.answer("missing", "gone", 404);
     server.answer("broken", "oops", 500);
     server.cut("cut");
-    for (const char* path : {"missing", "broken", "cut"}) {
-        SCOPED_TRACE(path);
+    const Moment afterItsError = [](const QNetworkReply& reply) {
+        return reply.error() != QNetworkReply::NoError;
+    };
+    const Moment amidItsBody = [](const QNetworkReply& reply) { return reply.bytesAvailable() > 0; };
+    const std::vector<std::tuple<const char*, const char*, Moment>> cases{
+        {"missing", "after its error", afterItsError},
+        {"broken", "after its error", afterItsError},
+        {"cut", "after its error", afterItsError},
+        {"cut", "amid its body", amidItsBody}};
+    for (const auto& [path, when, isDue] : cases) {
+        SCOPED_TRACE(std::string(path) + ", " + when);
         const Call call = platform.http.get(root + path, [this](const Answer&) { log.append("answered"); });
-        const AbortAfterTheError abort(call);
+        const AbortBefore abort(call, isDue);
         pilot.settle();
         EXPECT_THAT(takeLog(), ElementsAre("answered"));
         EXPECT_EQ(platform.http.inFlight(), 0);
