@@ -34,11 +34,12 @@ qreal fullOpacity(const QQuickItem& item) {
 void relay(QQuickItem* item, const QByteArray& signature, const char* slot, Relay::Handler handler) {
     const QMetaObject* type = item->metaObject();
     const QMetaObject& relayType = Relay::staticMetaObject;
-    if (type->indexOfSignal(signature) < 0) {
+    const int signal = type->indexOfSignal(signature);
+    if (signal < 0) {
         qWarning("%s has no signal %s", type->className(), signature.constData());
         return;
     }
-    QObject::connect(item, type->method(type->indexOfSignal(signature)), new Relay(item, std::move(handler)),
+    QObject::connect(item, type->method(signal), new Relay(item, std::move(handler)),
                      relayType.method(relayType.indexOfSlot(slot)));
 }
 
