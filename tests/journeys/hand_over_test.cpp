@@ -14,8 +14,7 @@ TEST_F(HandOver, WhereNoProgramTakesACallOrAMailAnAlertSaysSoInTheCurrentLanguag
         app->wait(3100ms);
     };
     const auto optionsWindow = [this] {
-        arriveAt(scene::mainMenu);
-        app->wait(1350ms);
+        arriveAtFinishedMenu();
         app->tap("options");
     };
     const struct {

@@ -7,10 +7,6 @@ namespace {
 
 class MainMenuJourney : public Journey {
 protected:
-    void arriveAtFinishedMenu(int provincia = island::corvena) {
-        arriveAt(scene::mainMenu, [&](MyData& data) { data.provincia = provincia; });
-        app->wait(1350ms);
-    }
     void returnToMenu() {
         app->open(scene::mainMenu);
         app->until(scene::mainMenu);

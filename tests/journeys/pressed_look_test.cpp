@@ -7,15 +7,6 @@ namespace {
 
 class PressedLook : public Journey {
 protected:
-    /// Where a control, or else a text, is seen on screen; empty when it isn't.
-    [[nodiscard]] QRectF seen(const QString& textOrHandle) const {
-        const ScreenContent screen = app->screen();
-        for (const auto* sightings : {&screen.controls, &screen.texts})
-            if (const auto found = std::ranges::find(*sightings, textOrHandle, &Sighting::what);
-                found != sightings->end())
-                return found->visible;
-        return {};
-    }
     /// The share of the pixels under `area` that two pictures of the screen draw differently.
     [[nodiscard]] double changedShare(const QImage& one, const QImage& other, const QRectF& area) const {
         const Display& display = platform().display;
@@ -33,8 +24,7 @@ protected:
 TEST_F(PressedLook, EveryControlThatTakesATapShowsItsPressWhileTheFingerIsDown) {
     const auto menu = [this] { arriveAt(scene::mainMenu); };
     const auto optionsWindow = [this] {
-        arriveAt(scene::mainMenu);
-        app->wait(1350ms);
+        arriveAtFinishedMenu();
         app->tap("options");
     };
     const auto subcategories = [this] {
@@ -68,7 +58,9 @@ TEST_F(PressedLook, EveryControlThatTakesATapShowsItsPressWhileTheFingerIsDown) 
         SCOPED_TRACE(control.toStdString());
         reach();
         app->wait(4000ms); // The screen has built itself, and every fade has ended.
-        const QRectF area = seen(control);
+        const auto sighting = sightingOf(control);
+        ASSERT_TRUE(sighting);
+        const QRectF area = sighting->visible;
         ASSERT_FALSE(area.isEmpty());
         const QImage resting = app->shot();
         app->press(area.center());

@@ -42,6 +42,11 @@ void Journey::arriveAt(const QString& scene, const std::function<void(MyData&)>&
     app->until(scene);
 }
 
+void Journey::arriveAtFinishedMenu(int provincia) {
+    arriveAt(scene::mainMenu, [&](MyData& data) { data.provincia = provincia; });
+    app->wait(1350ms);
+}
+
 QStringList Journey::texts() const {
     return namesOf(app->screen().texts);
 }
@@ -54,13 +59,18 @@ QStringList Journey::controls() const {
     return namesOf(app->screen().controls);
 }
 
-QRectF Journey::rectOf(const QString& textOrHandle) const {
+std::optional<Sighting> Journey::sightingOf(const QString& textOrHandle) const {
     const ScreenContent screen = app->screen();
     for (const auto* sightings : {&screen.controls, &screen.texts})
         if (const auto found = std::ranges::find(*sightings, textOrHandle, &Sighting::what);
             found != sightings->end())
-            return found->rect;
-    return {};
+            return *found;
+    return std::nullopt;
+}
+
+QRectF Journey::rectOf(const QString& textOrHandle) const {
+    const auto sighting = sightingOf(textOrHandle);
+    return sighting ? sighting->rect : QRectF();
 }
 
 QString Journey::alert() const {

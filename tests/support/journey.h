@@ -22,6 +22,8 @@ protected:
     /// Starts a run with a synced catalogue and a fix, hands over what `prepare` writes, and returns the
     /// moment the scene has appeared.
     void arriveAt(const QString& scene, const std::function<void(MyData&)>& prepare = {});
+    /// Arrives at the main menu of `provincia` and lets it finish building itself.
+    void arriveAtFinishedMenu(int provincia = island::corvena);
 
     [[nodiscard]] MyData& mydata() const { return app->application.app.mydata; }
     [[nodiscard]] Platform& platform() const { return app->application.platform; }
@@ -34,6 +36,8 @@ protected:
     [[nodiscard]] QStringList texts() const;
     [[nodiscard]] QStringList images() const;
     [[nodiscard]] QStringList controls() const;
+    /// The control on screen with this handle, or else the text; nothing when there is neither.
+    [[nodiscard]] std::optional<Sighting> sightingOf(const QString& textOrHandle) const;
     /// Of the text or control on screen; empty when there is none.
     [[nodiscard]] QRectF rectOf(const QString& textOrHandle) const;
     /// The text of the alert in front; empty without one.
