@@ -1,11 +1,11 @@
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "support/bare_platform.h"
+#include "support/caught_warnings.h"
 
 #include <QFile>
 #include <QFont>
 #include <QImage>
-#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,20 +122,9 @@ TEST_F(Drawing, PictureIsDecodedOnceForEachVersionOfItsFile) {
     EXPECT_EQ(colorAt({25, 25}), Qt::blue);
 }
 
-QStringList caughtWarnings;
-
-void catchWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg)
-        caughtWarnings.append(message);
-}
-
 TEST_F(Drawing, NameThatTheItemLacksWarns) {
     const Item item = controls.image("photo", {File::document("photo.jpg"), {0, 0, 50, 50}});
-    const QtMessageHandler earlier = qInstallMessageHandler(catchWarning);
-    const auto restore = qScopeGuard([&] {
-        qInstallMessageHandler(earlier);
-        caughtWarnings.clear();
-    });
+    CaughtWarnings warnings;
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"set", [&] { item.set("colour", 1); }},
         {"get", [&] { (void)item.get("colour"); }},
@@ -146,14 +135,12 @@ TEST_F(Drawing, NameThatTheItemLacksWarns) {
              (void)spawn(layer, "Box", {0, 0, 10, 10}, {{"colour", 1}});
          }}};
     for (const auto& [what, wrongName] : cases) {
-        caughtWarnings.clear();
         wrongName();
-        EXPECT_EQ(caughtWarnings.size(), 1) << what;
+        EXPECT_EQ(warnings.take().size(), 1) << what;
     }
-    caughtWarnings.clear();
     item.set("opacity", 0.5);
     EXPECT_EQ(item.get("opacity"), 0.5);
-    EXPECT_THAT(caughtWarnings, IsEmpty());
+    EXPECT_THAT(warnings.take(), IsEmpty());
 }
 
 TEST_F(Drawing, RoundCornersCutOnlyTheCorners) {

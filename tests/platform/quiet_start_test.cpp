@@ -1,8 +1,7 @@
 #include "platform/native/quiet_start.h"
+#include "support/caught_warnings.h"
 
 #include <gmock/gmock.h>
-
-#include <QStringList>
 
 #include <memory>
 
@@ -11,14 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
-QStringList heard;
-
-void listen(QtMsgType, const QMessageLogContext&, const QString& message) {
-    heard.append(message);
-}
-
 TEST(QuietStart, OverlappingOnesDropOnlyRemarksUntilTheLastHasEnded) {
-    const QtMessageHandler before = qInstallMessageHandler(listen);
+    CaughtWarnings warnings;
     {
         // The web engine's start may outlast a player's, which began after it.
         auto engine = std::make_unique<QuietStart>();
@@ -30,8 +23,7 @@ TEST(QuietStart, OverlappingOnesDropOnlyRemarksUntilTheLastHasEnded) {
         qWarning("another fault");
     }
     qWarning("PulseAudioService: no server");
-    qInstallMessageHandler(before);
-    EXPECT_THAT(heard, ElementsAre("a fault", "another fault", "PulseAudioService: no server"));
+    EXPECT_THAT(warnings.take(), ElementsAre("a fault", "another fault", "PulseAudioService: no server"));
 }
 
 } // namespace
