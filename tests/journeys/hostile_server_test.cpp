@@ -1,11 +1,11 @@
 #include "support/hold_meter.h"
 #include "support/journey.h"
+#include "support/trickle.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTest>
 
 namespace corvena {
 namespace {
@@ -115,9 +115,8 @@ TEST_F(HostileServer, TricklingFirstRunEndsInTheErrorBox) {
     const HoldMeter meter;
     // Each second brings bytes, so that the answer is never silent for long.
     for (int second = 0; second < 70 && !controls().contains("alertBox1"); ++second) {
-        const int before = publisher.trickled();
         if (publisher.held() > 0) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.trickled() >= before + 2; }, 20'000));
+            ASSERT_TRUE(awaitMoreTrickle(publisher));
         }
         app->wait(1s);
     }

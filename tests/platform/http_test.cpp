@@ -1,5 +1,6 @@
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
+#include "support/trickle.h"
 
 #include <QDirIterator>
 #include <QNetworkReply>
@@ -189,8 +190,7 @@ TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
                       [this](const Answer& answer) { log.append(answer.isError ? "error" : "answer"); });
     // Each second brings bytes, so that the silence never lasts.
     const auto secondWithBytes = [this](Millis step) {
-        const int before = server.trickled();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.trickled() >= before + 2; }, 20'000));
+        ASSERT_TRUE(awaitMoreTrickle(server));
         pilot.wait(step);
     };
     for (int second = 1; second < 60; ++second)
