@@ -111,6 +111,10 @@ TEST(Records, AnEmptyArrayIsNoRecord) {
 }
 
 TEST(Records, TextsComeWithoutControlsAndNoLongerThanAScreenShows) {
+    // As the one field of an answer's one record.
+    const auto recordOf = [](const QString& sent) {
+        return parseRecords(QJsonDocument(QJsonArray{QJsonArray{sent}}).toJson()).value().front();
+    };
     const QString lizard = "\U0001F98E";
     const std::pair<QString, QString> cases[] = {
         {"a\tb\r\nc\nd", "a\tb\r\nc\nd"},
@@ -118,19 +122,14 @@ TEST(Records, TextsComeWithoutControlsAndNoLongerThanAScreenShows) {
         {"\u202egnp.exe\u202c \u2066x\u2069 \u200dok", "gnp.exe x \u200dok"},
         {QString(299, u'n') + lizard + "cut", QString(299, u'n') + lizard},
         {QString(400, u'\x01') + "kept", "kept"}};
-    for (const auto& [sent, shown] : cases) {
-        const auto record =
-            parseRecords(QJsonDocument(QJsonArray{QJsonArray{sent}}).toJson()).value().front();
-        EXPECT_EQ(record.text(1), shown) << sent.toStdString();
-    }
+    for (const auto& [sent, shown] : cases)
+        EXPECT_EQ(recordOf(sent).text(1), shown) << sent.toStdString();
     const QString paragraphs = QString("Long sandy bay.\n").repeated(2000);
-    const auto record =
-        parseRecords(QJsonDocument(QJsonArray{QJsonArray{paragraphs}}).toJson()).value().front();
+    const Record record = recordOf(paragraphs);
     EXPECT_EQ(record.text(1)->size(), server_text::nameLength);
     EXPECT_EQ(record.description(1), paragraphs.first(server_text::descriptionLength));
     const QString link = "https://guide.example/map?" + QString("q=x&").repeated(300);
-    EXPECT_EQ(parseRecords(QJsonDocument(QJsonArray{QJsonArray{link}}).toJson()).value().front().link(1),
-              link);
+    EXPECT_EQ(recordOf(link).link(1), link);
 }
 
 TEST(Records, PhotoCountIsASmallWholeNumber) {
