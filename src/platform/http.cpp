@@ -2,7 +2,6 @@
 
 #include "platform/display/picture_header.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
@@ -49,13 +48,10 @@ Answer answerOf(QNetworkReply& reply) {
     return {.isError = false, .status = status, .body = std::move(body)};
 }
 
-/// A picture whose header claims more pixels than we decode is as good as none.
-bool claimsTooManyPixels(const QByteArray& body) {
-    QBuffer buffer;
-    buffer.setData(body);
-    buffer.open(QIODevice::ReadOnly);
-    const auto header = readPictureHeader(buffer);
-    return header && !isWithinBudget(header->size);
+/// Only a PNG or JPEG whose header claims no more pixels than we decode is a picture worth keeping.
+bool isPictureWithinBudget(const QByteArray& body) {
+    const auto header = readPictureHeader(body);
+    return header && isWithinBudget(header->size);
 }
 
 /// Name look-ups can't be given a time limit, so the work runs on a thread that can be left behind.
@@ -160,7 +156,7 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
         if (answer.isError)
             onEnd(Download::Failed);
         else
-            onEnd(answer.isSuccess() && !claimsTooManyPixels(answer.body) && store(file, answer.body)
+            onEnd(answer.isSuccess() && isPictureWithinBudget(answer.body) && store(file, answer.body)
                       ? Download::Stored
                       : Download::Refused);
     });

@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QUrl>
 
 namespace corvena {
@@ -149,8 +151,13 @@ TEST_F(MainMenuJourney, RefusedAdvertImageEndsTheRotation) {
     EXPECT_THAT(images(), Contains("espacioDisponible.png"));
 }
 
-TEST_F(MainMenuJourney, AdvertThatIsNoPictureShowsThePlaceholderAndLeadsNowhere) {
-    publisher.answer("publicidad/", "no picture");
+TEST_F(MainMenuJourney, AdvertThatBreaksOffShowsThePlaceholderAndLeadsNowhere) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    publisher.answer("publicidad/", png.data().first(40));
     publisher.answer("checkPublicidadData3", R"([[0,"101",0,0,"a.png",1,null,null,null,"Gull",null]])");
     arriveAtFinishedMenu();
     app->wait(3000ms);

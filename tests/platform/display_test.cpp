@@ -53,6 +53,7 @@ TEST_F(Drawing, PictureReplacedOnDiskShowsItsNewContent) {
     for (const QColor color : {Qt::red, Qt::blue}) {
         paint(file, color);
         controls.image("photo", {file, {0, 0, 50, 50}});
+        pilot.settle();
         EXPECT_EQ(colorAt({25, 25}), color);
     }
 }
@@ -67,9 +68,11 @@ TEST_F(Drawing, BrokenPictureGivesWayToItsFallback) {
           QByteArray("<svg width='9' height='9'><rect width='9' height='9'/></svg>")}) {
         platform.files.write(file, content);
         controls.image("photo", {file, {0, 0, 50, 50}, fallback});
+        pilot.settle();
         EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre("qmark.png")) << content.toStdString();
     }
     controls.image("photo", {file, {0, 0, 50, 50}});
+    pilot.settle();
     EXPECT_THAT(pilot.screen().images, IsEmpty());
 }
 
@@ -87,6 +90,7 @@ TEST_F(Drawing, PictureLargerThanTheBudgetIsNone) {
         image.fill(Qt::red);
         ASSERT_TRUE(image.save(platform.files.path(File::document("photo")), format));
         controls.image("photo", {File::document("photo"), {0, 0, 50, 50}, fallback});
+        pilot.settle();
         EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre(shown));
     }
 }
@@ -105,6 +109,7 @@ TEST_F(Drawing, PictureIsDecodedOnceForEachVersionOfItsFile) {
     ASSERT_EQ(::stat(path, &before), 0);
     ASSERT_EQ(before.st_size, blue.size());
     controls.image("photo", {file, {0, 0, 50, 50}});
+    pilot.settle();
     EXPECT_EQ(colorAt({25, 25}), Qt::red);
 
     // Rewritten in place with its size and time kept, it looks like the version that was decoded.
@@ -114,11 +119,13 @@ TEST_F(Drawing, PictureIsDecodedOnceForEachVersionOfItsFile) {
     const timespec times[] = {before.st_atim, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, path, times, 0), 0);
     controls.image("photo", {file, {0, 0, 50, 50}});
+    pilot.settle();
     EXPECT_EQ(colorAt({25, 25}), Qt::red);
 
     const timespec later[] = {before.st_atim, {before.st_mtim.tv_sec, before.st_mtim.tv_nsec + 1}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path, later, 0), 0);
     controls.image("photo", {file, {0, 0, 50, 50}});
+    pilot.settle();
     EXPECT_EQ(colorAt({25, 25}), Qt::blue);
 }
 
@@ -149,6 +156,7 @@ TEST_F(Drawing, RoundCornersCutOnlyTheCorners) {
     quarters.setPixelColor(1, 1, Qt::blue);
     ASSERT_TRUE(quarters.scaled(64, 64).save(platform.files.path(File::document("a@2x.png"))));
     addImage(layer, {.file = File::document("a.png"), .rect = {0, 0, 200, 200}, .radius = 20});
+    pilot.settle();
     EXPECT_EQ(colorAt({1, 1}), Qt::black);
     EXPECT_EQ(colorAt({75, 75}), Qt::red);
     EXPECT_EQ(colorAt({125, 125}), Qt::blue);
@@ -177,6 +185,7 @@ TEST_P(AnyScreen, ContentIsCentredAndPicturesSuitTheDensity) {
     paint(File::document("plain.png"), Qt::white);
     addImage(layer, {File::document("a.png"), {0, 0, 50, 50}});
     addImage(layer, {File::document("plain.png"), {50, 0, 50, 50}});
+    pilot.settle();
     EXPECT_EQ(colorAt({25, 25}), GetParam().picture);
     EXPECT_EQ(colorAt({75, 25}), Qt::white);
 }

@@ -43,10 +43,12 @@ protected:
 
     publisher::StandIn server;
     const QString root = server.root();
+    /// Only a picture is kept.
+    const QByteArray fresh = pictureBytes(Qt::red);
 };
 
 TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
-    server.answer("fine", "new");
+    server.answer("fine", fresh);
     server.redirect("moved", root + "fine");
     server.redirect("circle", root + "circle");
     server.redirect("local", "file:///etc/passwd");
@@ -61,6 +63,20 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         {"file:///etc/passwd", Download::Failed},
         {"data:,new", Download::Failed},
         {"", Download::Failed}};
+    // Only a PNG or JPEG is a picture, whatever its name says.
+    const std::pair<const char*, QByteArray> noPictures[] = {
+        {"gif", "GIF89a\x0a\0\x0a\0\0\0\0;"},
+        {"webp", "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0/\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"},
+        {"tiff", QByteArray("II*\0\x08\0\0\0", 8)},
+        {"svg", "<svg width='9' height='9'/>"},
+        {"html", "<html>moved</html>"},
+        {"text", "new"},
+        {"empty", ""},
+        {"signatureOnly", "\x89PNG\r\n\x1a\n"}};
+    for (const auto& [path, body] : noPictures) {
+        server.answer(path, body);
+        cases.emplace_back(root + path, Download::Refused);
+    }
     for (const int status : {304, 400, 401, 403, 404, 407, 429, 500, 503}) {
         const QString path = "status" + QString::number(status);
         server.answer(path, status == 304 ? "" : "an error page", status);
@@ -72,7 +88,7 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         SCOPED_TRACE(address.toStdString());
         platform.files.write(file, "old");
         EXPECT_EQ(download(address, file), outcome);
-        EXPECT_EQ(platform.files.read(file), outcome == Download::Stored ? "new" : "old");
+        EXPECT_EQ(platform.files.read(file), outcome == Download::Stored ? fresh : "old");
         EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
     }
 }
@@ -82,13 +98,13 @@ TEST_F(Network, ReaderOfTheOldFileNeverSeesAMixture) {
     platform.files.write(file, "the old picture");
     QFile reader(platform.files.path(file));
     ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
-    server.answer("fine", "new");
+    server.answer("fine", fresh);
     EXPECT_EQ(download(root + "fine", file), Download::Stored);
     EXPECT_EQ(reader.readAll(), "the old picture");
 }
 
 TEST_F(Network, NameThatIsNotPlainIsNeverReadOrWritten) {
-    server.answer("fine", "new");
+    server.answer("fine", fresh);
     platform.files.write(File::temporary("secret"), "old");
     for (const char* name : {"", ".", "..", "../tmp/secret", "a/b", "/etc/passwd", "a\\b", "a\nb"}) {
         SCOPED_TRACE(name);
@@ -173,7 +189,7 @@ TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTry) {
     constexpr qint64 picture = 8 << 20;
     server.answer("json/largest", QByteArray(json, ' '));
     server.answer("json/larger", QByteArray(json + 1, ' '));
-    server.answer("picture/largest", QByteArray(picture, 'x'));
+    server.answer("picture/largest", pictureBytes(Qt::red, picture));
     server.answer("picture/larger", QByteArray(picture + 1, 'x'));
 
     EXPECT_EQ(get(root + "json/largest").body.size(), json);
@@ -205,7 +221,7 @@ TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
 TEST_F(Network, FiveRedirectsAreFollowedAndNoMore) {
     for (int hop = 1; hop <= 6; ++hop)
         server.redirect(QString("/hop%1").arg(hop), root + QString("hop%1").arg(hop + 1));
-    server.answer("hop7", "new");
+    server.answer("hop7", fresh);
     const File file = File::document("photo.jpg");
     EXPECT_EQ(download(root + "hop2", file), Download::Stored);
     EXPECT_EQ(download(root + "hop1", file), Download::Failed);
@@ -214,7 +230,8 @@ TEST_F(Network, FiveRedirectsAreFollowedAndNoMore) {
 TEST_F(Network, RequestOfAVisitEndsWithItAndADownloadOutlivesIt) {
     server.intercept([](const publisher::Request& request, const publisher::Response&) {
         return request.target.contains("held")
-                   ? std::optional(publisher::Response{.body = "new", .delivery = publisher::Delivery::Held})
+                   ? std::optional(publisher::Response{.body = pictureBytes(Qt::red),
+                                                       .delivery = publisher::Delivery::Held})
                    : std::nullopt;
     });
     std::optional<Visit> leaving(std::in_place, platform, layer);
@@ -287,12 +304,12 @@ TEST_F(Network, DownloadsStopAddingOnceTheyKeepTheLimit) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
         return outcome;
     };
-    server.answer("photo", QByteArray(400, 'x'));
+    server.answer("photo", pictureBytes(Qt::red, 400));
     EXPECT_EQ(downloadInto("1.jpg"), Download::Stored);
     EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
     EXPECT_EQ(downloadInto("3.jpg"), Download::Refused);
     EXPECT_EQ(downloadInto("1.jpg"), Download::Stored) << "A replaced file frees its room.";
-    server.answer("photo", QByteArray(600, 'x'));
+    server.answer("photo", pictureBytes(Qt::red, 600));
     EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
     EXPECT_EQ(downloadInto("1.jpg"), Download::Refused);
     EXPECT_THAT(storedFiles(), testing::UnorderedElementsAre("1.jpg", "2.jpg"));

@@ -151,7 +151,7 @@ TEST_F(Scenes, NoTouchArrivesDuringATransition) {
 TEST_F(Scenes, NothingOfAVisitSurvivesItButItsDownload) {
     publisher::StandIn server;
     server.intercept([](const publisher::Request&, publisher::Response response) {
-        response = {.body = "picture", .delivery = publisher::Delivery::Held};
+        response = {.body = pictureBytes(Qt::red), .delivery = publisher::Delivery::Held};
         return response;
     });
     pilot.ignoreHeldRequests([&] { return server.held(); });
@@ -186,7 +186,7 @@ TEST_F(Scenes, NothingOfAVisitSurvivesItButItsDownload) {
 
     EXPECT_THAT(log, Not(Contains("late")));
     EXPECT_EQ(live(), before);
-    EXPECT_EQ(platform.files.read(File::document("kept")), "picture");
+    EXPECT_EQ(platform.files.read(File::document("kept")), pictureBytes(Qt::red));
 }
 
 } // namespace

@@ -24,11 +24,17 @@ QColor BarePlatform::colorAt(QPointF point) {
     return pilot.shot().pixelColor(platform.display.toWindow(point).toPoint());
 }
 
-void BarePlatform::paint(const File& file, const QColor& color) const {
+QByteArray pictureBytes(const QColor& color, qsizetype size) {
     QImage image(16, 16, QImage::Format_RGB32);
     image.fill(color);
     QBuffer png;
-    ASSERT_TRUE(image.save(&png, "PNG") && platform.files.write(file, png.data()));
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return png.data().leftJustified(size, '\0');
+}
+
+void BarePlatform::paint(const File& file, const QColor& color) const {
+    ASSERT_TRUE(platform.files.write(file, pictureBytes(color)));
 }
 
 } // namespace corvena

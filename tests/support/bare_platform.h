@@ -9,6 +9,9 @@
 
 namespace corvena {
 
+/// A PNG of one colour, padded with zeros to `size` bytes where that is more; decoders read no further.
+[[nodiscard]] QByteArray pictureBytes(const QColor& color, qsizetype size = 0);
+
 /// The platform without the app, on virtual time: 320 x 480 units and one visit to draw in.
 class BarePlatform : public testing::Test {
 protected:

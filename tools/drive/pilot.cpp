@@ -94,7 +94,7 @@ void Pilot::awaitAnswers() {
     const QDeadlineTimer patience(Http::silenceLimit);
     const auto underWay = [&] {
         return std::min(platform_.http.inFlight(), connectionsPerServer) + platform_.webViews.loading() +
-               (platform_.videos.newest().isLoading() ? 1 : 0);
+               (platform_.videos.newest().isLoading() ? 1 : 0) + platform_.display.decodingPictures();
     };
     while (underWay() > held_()) {
         if (patience.hasExpired()) {

@@ -55,8 +55,8 @@ void BannerRotation::show(const Advert& advert) {
 void BannerRotation::draw(const File& image, double target) {
     banner_.remove();
     banner_ = addImage(parent_, {image, MenuLayout(layout).banner, placeholder()});
-    // A file that is no picture shows the placeholder, which leads nowhere.
-    activeBanner_ = drawnFileName(banner_) == image.name ? target : noTarget;
+    bannerImage_ = image.name;
+    bannerTarget_ = target;
     banner_.setName("adBanner");
     // A picture has no pressed look of its own, so a navy veil lies over it while it is pressed.
     QColor veil = mydata.color.navy;
@@ -65,13 +65,15 @@ void BannerRotation::draw(const File& image, double target) {
 }
 
 void BannerRotation::onTapBanner() {
-    mydata.choice3ID = numberText(activeBanner_);
+    // A file that is no picture shows the placeholder, which leads nowhere; so does one still decoding.
+    const double activeBanner = drawnFileName(banner_) == bannerImage_ ? bannerTarget_ : noTarget;
+    mydata.choice3ID = numberText(activeBanner);
     if (isCovered_())
         return;
-    if (activeBanner_ > 0) {
+    if (activeBanner > 0) {
         mydata.lastPage = scene::mainMenu;
         gotoScene(scene::businessDetail, Effect::FromTop);
-    } else if (activeBanner_ == 0 && mydata.webUrl) {
+    } else if (activeBanner == 0 && mydata.webUrl) {
         mydata.aTitle = *mydata.webUrl;
         gotoScene(scene::webAdvertPage, Effect::FromTop);
     }

@@ -27,7 +27,9 @@ private:
     Item banner_;
     std::vector<Advert> publicidadData_;
     static constexpr double noTarget = -1;
-    double activeBanner_ = noTarget;
+    /// What the banner leads to while it shows `bannerImage_`, which it may still be waiting for.
+    double bannerTarget_ = noTarget;
+    QString bannerImage_;
 };
 
 } // namespace corvena

@@ -14,7 +14,8 @@ Display::Display(Clock& clock, const Files& files, QSize pixels, const DisplayCo
       overlayLayer_(addGroup(stage_->content())), alertLayer_(addGroup(stage_->content())) {
     stage_->setTitle(config.title);
     // Given the file itself, QIcon would load every image plug-in during the launch.
-    stage_->setIcon(QPixmap::fromImage(stage_->pictures().load(config.icon, {64, 64})));
+    stage_->pictures().load(config.icon, {64, 64}, *stage_,
+                            [this](const QImage& icon) { stage_->setIcon(QPixmap::fromImage(icon)); });
 }
 
 Display::~Display() = default;
@@ -53,6 +54,10 @@ qint64 Display::textureMemory() const {
             bytes += picture->byteSize();
     });
     return bytes;
+}
+
+int Display::decodingPictures() const {
+    return stage_->pictures().decoding();
 }
 
 QWindow& Display::window() const {

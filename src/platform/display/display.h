@@ -65,6 +65,8 @@ public:
 
     /// The bytes of all pictures that are held for drawing.
     [[nodiscard]] qint64 textureMemory() const;
+    /// How many pictures are being decoded, to be drawn when they are.
+    [[nodiscard]] int decodingPictures() const;
 
     [[nodiscard]] QWindow& window() const;
     [[nodiscard]] QPointF toWindow(QPointF contentPoint) const;

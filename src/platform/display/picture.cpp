@@ -20,23 +20,29 @@ QImage withRoundCorners(const QImage& image, qreal radius, QSizeF drawnSize) {
     return rounded;
 }
 
+/// Draws the spec's file, or else its fallback, on `item` once it is decoded; the item stays empty till then.
+void draw(Stage& stage, PictureItem& item, const ImageSpec& spec, bool isFallback) {
+    const File& file = isFallback ? *spec.fallback : spec.file;
+    stage.pictures().load(
+        file, spec.rect.size(), item, [&, spec, isFallback, name = file.name](const QImage& image) {
+            if (!image.isNull())
+                item.show(spec.radius > 0 ? withRoundCorners(image, spec.radius, spec.rect.size()) : image,
+                          name);
+            else if (!isFallback && spec.fallback)
+                draw(stage, item, spec, true);
+        });
+}
+
 } // namespace
 
 Item addImage(const Item& parent, const ImageSpec& spec) {
     Stage* stage = Stage::of(parent);
     if (!stage)
         return {};
-    const File* file = &spec.file;
-    QImage image = stage->pictures().load(*file, spec.rect.size());
-    if (image.isNull() && spec.fallback) {
-        file = &*spec.fallback;
-        image = stage->pictures().load(*file, spec.rect.size());
-    }
-    if (image.isNull())
-        return adopt(parent, new QQuickItem, spec.rect);
-    if (spec.radius > 0)
-        image = withRoundCorners(image, spec.radius, spec.rect.size());
-    return adopt(parent, new PictureItem(std::move(image), file->name), spec.rect);
+    auto* item = new PictureItem;
+    const Item added = adopt(parent, item, spec.rect);
+    draw(*stage, *item, spec, false);
+    return added;
 }
 
 QString drawnFileName(const Item& image) {

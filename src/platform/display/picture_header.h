@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSize>
 
 #include <optional>
-
-class QIODevice;
 
 namespace corvena {
 
@@ -13,16 +12,32 @@ namespace corvena {
 inline constexpr QSize pictureBudget{4096, 4096};
 
 struct PictureHeader {
-    const char* format;
-    QSize size; ///< Invalid when the header doesn't say.
+    const char* format; ///< "png" or "jpeg".
+    QSize size;         ///< Invalid when the header doesn't say.
 };
 
-/// What the start of `device` claims, read without decoding and without moving on; nothing when it is in no
-/// format that we decode. Only these decoders get to see what a server sent, whatever the file's name says.
-[[nodiscard]] std::optional<PictureHeader> readPictureHeader(QIODevice& device);
+/// What the start of a file claims, read by our own parse without a decoder; nothing when it is neither
+/// PNG nor JPEG by its first bytes. Only these two get to a decoder, whatever the file's name says.
+[[nodiscard]] std::optional<PictureHeader> readPictureHeader(QByteArrayView bytes);
 
 [[nodiscard]] inline bool isWithinBudget(QSize size) {
-    return size.isValid() && size.width() <= pictureBudget.width() && size.height() <= pictureBudget.height();
+    return size.width() > 0 && size.height() > 0 && size.width() <= pictureBudget.width() &&
+           size.height() <= pictureBudget.height();
+}
+
+/// A big-endian number of `width` bytes at `at`; the caller has checked that they are there.
+[[nodiscard]] inline quint32 bigEndianAt(QByteArrayView bytes, qsizetype at, int width) {
+    quint32 value = 0;
+    for (int each = 0; each < width; ++each)
+        value = value << 8 | static_cast<quint8>(bytes[at + each]);
+    return value;
+}
+
+inline constexpr QByteArrayView pngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+/// A JPEG marker that opens a frame header, of any coding process.
+[[nodiscard]] inline bool isFrameMarker(quint8 marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
 } // namespace corvena

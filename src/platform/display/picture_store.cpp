@@ -1,9 +1,8 @@
 #include "platform/display/picture_store.h"
 
-#include "platform/display/picture_header.h"
+#include "platform/display/picture_decoder.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <sys/stat.h>
 
@@ -13,54 +12,93 @@ namespace {
 constexpr qsizetype rememberedBytes = 16 << 20;
 /// Enough for the pictures of a few screens; one that was dropped is decoded again.
 constexpr qsizetype rememberedDownloads = 8 << 20;
-
-QImage decode(const QString& path, QSize wanted) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
-    const auto header = readPictureHeader(file);
-    if (!header || !isWithinBudget(header->size))
-        return {};
-    QImageReader reader(&file, header->format);
-    reader.setAutoDetectImageFormat(false);
-    if (header->size.width() > wanted.width() && header->size.height() > wanted.height())
-        reader.setScaledSize(wanted);
-    QImage image = reader.read();
-    image.setDevicePixelRatio(
-        1); // Qt reads a ratio from "@2x" in the name, and would paint that much smaller.
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image;
-}
+/// However small each picture, or none at all, a cache holds no more than this many.
+constexpr qsizetype rememberedEntries = 256;
+constexpr qint64 budgetUnit = 1 << 20;
 
 QString keyOf(const QString& name, QSize wanted) {
     return QString("%1 %2x%3").arg(name).arg(wanted.width()).arg(wanted.height());
+}
+
+template <class Key, class Value>
+void remember(QCache<Key, Value>& cache, const Key& key, Value* value, const QImage& image) {
+    cache.insert(key, value, std::max(image.sizeInBytes(), cache.maxCost() / rememberedEntries));
+}
+
+std::optional<DecoderInput> inputOf(const QString& path, QSize wanted) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decoderInput(file.readAll(), wanted);
 }
 
 } // namespace
 
 PictureStore::PictureStore(const Files& files, std::vector<ImageSuffix> suffixes, qreal density)
     : files_(files), suffixes_(std::move(suffixes)), density_(density), resources_(rememberedBytes),
-      others_(rememberedDownloads) {}
+      others_(rememberedDownloads), budget_(static_cast<int>(decodeBudget / budgetUnit)) {
+    workers_.setMaxThreadCount(2);
+}
 
-QImage PictureStore::load(const File& file, QSizeF size) {
+PictureStore::~PictureStore() {
+    workers_.clear();
+    workers_.waitForDone();
+}
+
+void PictureStore::load(const File& file, QSizeF size, const QObject& receiver, Handler onReady) {
     const QSize wanted = (size * density_).toSize().expandedTo({1, 1});
-    if (file.folder != Folder::Resource) {
-        const QString path = bestPath(file);
-        const QString key = keyOf(path, wanted);
-        const Version version = versionOf(path);
-        if (const Decoded* known = others_.object(key); known && known->version == version)
-            return known->image;
-        QImage image = version.size < 0 ? QImage() : decode(path, wanted);
-        others_.insert(key, new Decoded{version, image}, std::max<qsizetype>(image.sizeInBytes(), 1));
-        return image;
+    if (file.folder == Folder::Resource) {
+        const QString key = keyOf(file.subfolder + u'/' + file.name, wanted);
+        if (const QImage* known = resources_.object(key))
+            return onReady(*known);
+        const auto input = inputOf(bestPath(file), wanted);
+        const QImage image = input ? decodePicture(*input, wanted) : QImage();
+        remember(resources_, key, new QImage(image), image);
+        return onReady(image);
     }
 
-    const QString key = keyOf(file.subfolder + u'/' + file.name, wanted);
-    if (const QImage* known = resources_.object(key))
-        return *known;
-    QImage image = decode(bestPath(file), wanted);
-    resources_.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    const QString path = bestPath(file);
+    const Version version = versionOf(path);
+    if (version.size < 0)
+        return onReady({});
+    const QString key = keyOf(path, wanted);
+    if (const Decoded* known = others_.object(key); known && known->version == version)
+        return onReady(known->image);
+    auto under = std::ranges::find_if(
+        pending_, [&](const Pending& each) { return each.key == key && each.version == version; });
+    if (under == pending_.end()) {
+        decodeLater(key, path, wanted, version);
+        under = std::prev(pending_.end());
+    }
+    under->waiting.emplace_back(&receiver, std::move(onReady));
+}
+
+void PictureStore::decodeLater(const QString& key, const QString& path, QSize wanted, Version version) {
+    pending_.push_back({key, version, {}});
+    workers_.start([this, key, path, wanted, version] {
+        QImage image;
+        if (const auto input = inputOf(path, wanted)) {
+            const int units = std::max(static_cast<int>((input->memory + budgetUnit - 1) / budgetUnit), 1);
+            budget_.acquire(units);
+            const QSemaphoreReleaser claim(budget_, units);
+            image = decodePicture(*input, wanted);
+        }
+        QMetaObject::invokeMethod(
+            &replies_, [this, key, version, image] { finish(key, version, image); }, Qt::QueuedConnection);
+    });
+}
+
+void PictureStore::finish(const QString& key, const Version& version, const QImage& image) {
+    const auto done = std::ranges::find_if(
+        pending_, [&](const Pending& each) { return each.key == key && each.version == version; });
+    if (done == pending_.end())
+        return;
+    const auto waiting = std::move(done->waiting);
+    pending_.erase(done);
+    remember(others_, key, new Decoded{version, image}, image);
+    for (const auto& [receiver, onReady] : waiting)
+        if (receiver)
+            onReady(image);
 }
 
 QString PictureStore::bestPath(const File& file) const {
