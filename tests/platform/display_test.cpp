@@ -1,3 +1,4 @@
+#include "platform/display/picture_item.h"
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
 #include "support/bare_platform.h"
@@ -127,6 +128,51 @@ TEST_F(Drawing, PictureIsDecodedOnceForEachVersionOfItsFile) {
     controls.image("photo", {file, {0, 0, 50, 50}});
     pilot.settle();
     EXPECT_EQ(colorAt({25, 25}), Qt::blue);
+}
+
+TEST_F(Drawing, DownloadedPictureShowsOnceDecodedAndAtOnceWhenKnown) {
+    const File file = File::document("photo.png");
+    paint(file, Qt::red);
+    const Item first = controls.image("first", {file, {0, 0, 50, 50}});
+    EXPECT_EQ(drawnFileName(first), "") << "It is still being decoded.";
+    EXPECT_EQ(platform.display.decodingPictures(), 1);
+    pilot.settle();
+    EXPECT_EQ(drawnFileName(first), "photo.png");
+    EXPECT_EQ(colorAt({25, 25}), Qt::red);
+
+    const Item second = controls.image("second", {file, {50, 0, 50, 50}});
+    EXPECT_EQ(drawnFileName(second), "photo.png") << "Decoded at that size, it shows in the same frame.";
+    // One that goes before its picture is ready is left alone when the picture comes.
+    controls.image("gone", {file, {0, 100, 80, 80}}).remove();
+    EXPECT_EQ(platform.display.decodingPictures(), 1);
+    pilot.settle();
+    EXPECT_EQ(platform.display.decodingPictures(), 0);
+    EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre("photo.png", "photo.png"));
+}
+
+TEST_F(Drawing, PictureDrawnLargerIsDecodedAgainAtItsSize) {
+    QImage large(1000, 1000, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    ASSERT_TRUE(large.save(platform.files.path(File::document("photo.png"))));
+    const qreal density = platform.display.metrics().density;
+    for (const qreal side : {50, 200}) {
+        const Item image = controls.image("photo", {File::document("photo.png"), {0, 0, side, side}});
+        pilot.settle();
+        const auto* drawn = qobject_cast<const PictureItem*>(image.native());
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->byteSize(), qint64(side * density) * qint64(side * density) * 4) << side;
+    }
+}
+
+TEST_F(Drawing, PicturesRememberedAreFewWhateverTheirSize) {
+    platform.files.write(File::document("broken.png"), "no picture");
+    for (int each = 1; each <= 600; ++each) {
+        controls.image("missing", {File::document(QString("missing%1.png").arg(each)), {0, 0, 50, 50}})
+            .remove();
+        controls.image("broken", {File::document("broken.png"), {0, 0, 50, each / 10.0}}).remove();
+    }
+    pilot.settle();
+    EXPECT_LE(Stage::of(layer)->pictures().remembered(), 256);
 }
 
 TEST_F(Drawing, NameThatTheItemLacksWarns) {
