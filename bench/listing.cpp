@@ -11,23 +11,38 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <ctime>
+
 namespace corvena::bench {
 namespace {
 
 constexpr int few = 50;
 constexpr int many = 5000;
 
-/// Makes every listing hold `count` businesses, all with their thumbnail in the cache.
-void stock(Rig& rig, int count) {
+QByteArray cafeThumbnail() {
     QBuffer thumbnail;
     publisher::pictures::photo("cafe", 1, 240).save(&thumbnail, "JPEG", 85);
+    return thumbnail.data();
+}
+
+/// The largest picture that is decoded, which packs into a few kilobytes.
+QByteArray largestThumbnail() {
+    QImage image(4096, 4096, QImage::Format_RGB32);
+    image.fill(QColor(0, 128, 128));
+    QBuffer thumbnail;
+    image.save(&thumbnail, "PNG");
+    return thumbnail.data();
+}
+
+/// Makes every listing hold `count` businesses, all with their thumbnail in the cache.
+void stock(Rig& rig, int count, const QByteArray& thumbnail = cafeThumbnail()) {
     QJsonArray records;
     for (int id = 101; id < 101 + count; ++id) {
         records.append(QJsonArray{id, QString("Café número %1").arg(id), "corvena", id % 5 == 0 ? 1 : 0,
                                   35.031 + (id - 101) * 37 % count * 1e-4, -19.962, 9, 0});
         QFile file(rig.dataDir.filePath(QString("documents/%1_1_L.jpg").arg(id)));
         file.open(QIODevice::WriteOnly);
-        file.write(thumbnail.data());
+        file.write(thumbnail);
     }
     rig.publisher.answer("3Adload_anuncios", QJsonDocument(records).toJson(QJsonDocument::Compact));
 }
@@ -100,6 +115,36 @@ Walk walkToABusiness(int count) {
     return walk;
 }
 
+/// The longest stretch of the GUI thread's own work while a listing of 30 businesses decodes its
+/// thumbnails and is dragged to its end and back, on the wall clock. Its own work, as the decoders share
+/// the cores with it, and a busy machine would add their turns to a stretch of wall time.
+double longestHoldThroughAListing(const QByteArray& thumbnail) {
+    Rig rig;
+    stock(rig, 30, thumbnail);
+    const auto driver = rig.launch(scene::businessListing, Time::Real);
+    driver->until(scene::businessListing);
+    const auto threadTime = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    double longest = 0;
+    double lastBeat = threadTime();
+    QTimer heartbeat;
+    heartbeat.callOnTimeout([&] {
+        longest = std::max(longest, threadTime() - lastBeat);
+        lastBeat = threadTime();
+    });
+    heartbeat.start(1ms);
+    driver->wait(3000ms);
+    for (int drag = 0; drag < 12; ++drag) {
+        const bool down = drag < 6;
+        driver->drag({160, down ? 400.0 : 150.0}, {160, down ? 150.0 : 400.0});
+        driver->wait(1000ms);
+    }
+    return longest;
+}
+
 } // namespace
 
 Figures measureListing() {
@@ -109,6 +154,8 @@ Figures measureListing() {
     const double slow = quantile(manyFrames, 0.99);
     const Walk shortWalk = walkToABusiness(few);
     const Walk longWalk = walkToABusiness(many);
+    const double smallThumbnails = longestHoldThroughAListing(cafeThumbnail());
+    const double largestThumbnails = longestHoldThroughAListing(largestThumbnail());
     return {{"a frame while flicking 5,000 businesses", "ms", usual, quantile(fewFrames, 0.5),
              "50 businesses", "at most 1.2 times", usual <= 1.2 * quantile(fewFrames, 0.5)},
             {"the 99th percentile of those frames", "ms", slow, quantile(fewFrames, 0.99), "50 businesses",
@@ -117,7 +164,9 @@ Figures measureListing() {
              "50 businesses", "within 50 ms", longWalk.longestHold <= 50},
             {"frames in 3 s where nothing moves", "frames", static_cast<double>(longWalk.framesAtRest),
              static_cast<double>(longWalk.framesOnTheWay), "the way there", "none",
-             longWalk.framesAtRest == 0}};
+             longWalk.framesAtRest == 0},
+            {"longest hold through 30 rows of 4096 px PNGs", "ms", largestThumbnails, smallThumbnails,
+             "240 px thumbnails", "at most 1.2 times", largestThumbnails <= 1.2 * smallThumbnails}};
 }
 
 } // namespace corvena::bench

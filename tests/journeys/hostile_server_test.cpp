@@ -3,6 +3,7 @@
 #include "support/trickle.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
@@ -14,6 +15,105 @@ namespace {
 QByteArray pictureBomb() {
     QImage image(4097, 4097, QImage::Format_Grayscale8);
     image.fill(0);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+quint32 crcOf(QByteArrayView bytes) {
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << static_cast<quint32>(data.size());
+    chunk += type + data;
+    const quint32 crc = crcOf(type + data);
+    for (const int shift : {24, 16, 8, 0})
+        chunk += static_cast<char>(crc >> shift);
+    return chunk;
+}
+
+/// A small, plain 100 x 100 PNG, with compressed text that unpacks to 150 MB put before its pixels.
+QByteArray pictureWithSwollenText() {
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
+    const QByteArray plain = png.data();
+    // qCompress puts the length before the zlib stream.
+    const QByteArray text = "Comment" + QByteArray(2, '\0') + qCompress(QByteArray(7'900'000, 'a'), 9).mid(4);
+    constexpr qsizetype afterHeader = 33;
+    return plain.first(afterHeader) + pngChunk("zTXt", text).repeated(20) + plain.mid(afterHeader);
+}
+
+/// A GIF whose screen is 100 x 100 and whose one frame, of one colour, is `side` pixels square.
+QByteArray gifWithAHugeFrame(int side) {
+    QByteArray gif("GIF89a");
+    const auto add16 = [&](int value) {
+        gif += static_cast<char>(value & 255) + QByteArray(1, static_cast<char>(value >> 8));
+    };
+    add16(100);
+    add16(100);
+    gif += QByteArray("\xf1\0\0", 3) + QByteArray(12, '\0'); // Four colours, all black.
+    gif += ',';
+    add16(0);
+    add16(0);
+    add16(side);
+    add16(side);
+    gif += QByteArray("\0\x02", 2); // No colours of its own; codes start at two bits.
+
+    // Each code after a clear stands for one pixel more than the one before, so few codes cover much.
+    constexpr int clear = 4;
+    constexpr int end = 5;
+    QByteArray data;
+    quint32 bits = 0;
+    int bitCount = 0;
+    const auto put = [&](int code, int width) {
+        bits |= static_cast<quint32>(code) << bitCount;
+        bitCount += width;
+        for (; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            data += static_cast<char>(bits & 255);
+    };
+    const auto widthFor = [](int next) {
+        int width = 3;
+        while (width < 12 && next >= 1 << width)
+            ++width;
+        return width;
+    };
+    qint64 left = qint64(side) * side;
+    int width = 3;
+    while (left > 0) {
+        put(clear, width);
+        for (int code = 1; left > 0 && code <= 4000; ++code) {
+            const qint64 run = std::min<qint64>(code, left);
+            width = widthFor(end + 1 + std::max(code - 2, 0));
+            put(run == 1 ? 0 : static_cast<int>(end - 1 + run), width);
+            left -= run;
+        }
+        width = widthFor(end + 1 + 3999);
+    }
+    put(end, width);
+    if (bitCount > 0)
+        data += static_cast<char>(bits & 255);
+    for (qsizetype at = 0; at < data.size(); at += 255)
+        gif += static_cast<char>(std::min<qsizetype>(255, data.size() - at)) + data.mid(at, 255);
+    return gif + QByteArray("\0;", 2);
+}
+
+/// A legal picture at the largest size, which packs into a few kilobytes.
+QByteArray largestPicture() {
+    QImage image(4096, 4096, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
@@ -33,6 +133,12 @@ double peakMiB() {
     QFile status("/proc/self/status");
     status.open(QIODevice::ReadOnly);
     return QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+/// Lets the peak start again from what the process holds now.
+void forgetPeak() {
+    QFile clear("/proc/self/clear_refs");
+    ASSERT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
 }
 
 class HostileServer : public Journey {
@@ -63,6 +169,34 @@ TEST_F(HostileServer, PictureBombsAreNoPicturesAndFreezeNothing) {
     EXPECT_LT(meter.longest(), longestHold);
     EXPECT_THAT(images(), Contains("qmark.png"));
     EXPECT_THAT(QDir(documentPath("")).entryList({"*_1_L.jpg"}), IsEmpty());
+}
+
+TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
+    const struct {
+        const char* name;
+        QByteArray body;
+        bool isPicture;
+    } cases[] = {{"text that unpacks to 150 MB", pictureWithSwollenText(), true},
+                 {"a GIF frame of 30000 x 30000", gifWithAHugeFrame(30000), false},
+                 {"every thumbnail 4096 x 4096", largestPicture(), true}};
+    syncCatalogue();
+    for (const auto& [name, body, isPicture] : cases) {
+        SCOPED_TRACE(name);
+        for (const QString& kept : QDir(documentPath("")).entryList({"*_L.jpg"}))
+            QFile::remove(documentPath(kept));
+        publisher.answer("_L.jpg", body);
+        forgetPeak();
+        const double peakBefore = peakMiB();
+        const HoldMeter meter;
+        arriveAtTheListing();
+        EXPECT_LT(meter.longest(), longestHold);
+        EXPECT_LT(peakMiB() - peakBefore, 100) << "Decoding the pictures took that much memory.";
+        const auto thumbnails =
+            std::ranges::count_if(images(), [](const QString& image) { return image.endsWith("_L.jpg"); });
+        EXPECT_EQ(thumbnails > 0, isPicture);
+        EXPECT_EQ(images().contains("qmark.png"), !isPicture);
+        EXPECT_EQ(QDir(documentPath("")).entryList({"*_L.jpg"}).isEmpty(), !isPicture);
+    }
 }
 
 TEST_F(HostileServer, EmptyRecordsAndEndlessNamesMakeAShortListQuickly) {
