@@ -42,8 +42,8 @@ std::optional<DecoderInput> pngInput(QByteArrayView file) {
     return DecoderInput{"png", header->size, std::move(stream), memory};
 }
 
-/// The most the JPEG decoder holds at once for one frame: its output, at the scale that it decodes at,
-/// and, when it must see every scan before it can give a line, the coefficients of the whole frame.
+/// What a JPEG frame header says, and what the decoder holds for its coefficients when it has to keep
+/// those of the whole frame: when the frame is progressive, or its scans carry a component each.
 struct JpegFrame {
     QSize size;
     int components = 0;
@@ -101,8 +101,8 @@ std::optional<DecoderInput> jpegInput(QByteArrayView file, QSize wanted) {
         if (static_cast<quint8>(file[at]) != 0xff)
             return std::nullopt;
         const auto marker = static_cast<quint8>(file[at + 1]);
-        if (marker == 0xff) {
-            ++at;
+        if (marker == 0xff || isStandaloneMarker(marker)) {
+            at += marker == 0xff ? 1 : 2;
             continue;
         }
         if (marker == 0xd9) {

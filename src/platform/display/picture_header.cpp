@@ -23,8 +23,8 @@ QSize jpegSize(QByteArrayView bytes) {
         if (static_cast<quint8>(bytes[at]) != 0xff)
             return {};
         const auto marker = static_cast<quint8>(bytes[at + 1]);
-        if (marker == 0xff) { // Fill before a marker.
-            ++at;
+        if (marker == 0xff || isStandaloneMarker(marker)) { // Fill before a marker, or a marker alone.
+            at += marker == 0xff ? 1 : 2;
             continue;
         }
         if (isFrameMarker(marker))

@@ -40,4 +40,9 @@ inline constexpr QByteArrayView pngSignature{"\x89PNG\r\n\x1a\n", 8};
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
+/// A JPEG marker that stands alone, without a length or content.
+[[nodiscard]] inline bool isStandaloneMarker(quint8 marker) {
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7);
+}
+
 } // namespace corvena
