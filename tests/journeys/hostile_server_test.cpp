@@ -1,12 +1,12 @@
 #include "support/hold_meter.h"
 #include "support/journey.h"
+#include "support/peak_memory.h"
 #include "support/trickle.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDirIterator>
 #include <QImage>
-#include <QRegularExpression>
 
 namespace corvena {
 namespace {
@@ -128,19 +128,6 @@ constexpr double allowedGrowthMiB = 128;
 constexpr double allowedGrowthMiB = 64;
 #endif
 
-/// Of this process, in MiB, at its highest so far.
-double peakMiB() {
-    QFile status("/proc/self/status");
-    status.open(QIODevice::ReadOnly);
-    return QRegularExpression(R"(VmHWM:\s*(\d+))").match(status.readAll()).captured(1).toDouble() / 1024;
-}
-
-/// Lets the peak start again from what the process holds now.
-void forgetPeak() {
-    QFile clear("/proc/self/clear_refs");
-    ASSERT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
-}
-
 class HostileServer : public Journey {
 protected:
     void arriveAtTheListing() {
@@ -185,7 +172,7 @@ TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
         for (const QString& kept : QDir(documentPath("")).entryList({"*_L.jpg"}))
             QFile::remove(documentPath(kept));
         publisher.answer("_L.jpg", body);
-        forgetPeak();
+        ASSERT_TRUE(forgetPeak());
         const double peakBefore = peakMiB();
         const HoldMeter meter;
         arriveAtTheListing();

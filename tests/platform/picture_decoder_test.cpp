@@ -1,4 +1,5 @@
 #include "platform/display/picture_decoder.h"
+#include "support/peak_memory.h"
 #include "support/printers.h"
 
 #include <QBuffer>
@@ -86,6 +87,7 @@ TEST(PictureDecoder, DecodeThatWouldPassTheBudgetIsNone) {
     tallFrame[5] = '\x10';
     tallFrame[6] = '\x01'; // 4097 lines
     const QByteArray progressive = encoded(filled({4096, 4096}), "jpeg", true);
+    const QByteArray deep = encoded(filled({2896, 2896}, QImage::Format_RGBA64), "png");
     const struct {
         const char* name;
         QByteArray file;
@@ -93,13 +95,11 @@ TEST(PictureDecoder, DecodeThatWouldPassTheBudgetIsNone) {
         bool decodes;
     } cases[] = {
         {"the largest PNG", encoded(filled({4096, 4096}), "png"), {4096, 4096}, true},
-        {"a 16-bit PNG whose pixels fill the budget",
-         encoded(filled({2896, 2896}, QImage::Format_RGBA64), "png"),
-         {100, 100},
-         true},
+        {"a 16-bit PNG whose pixels fill the budget", deep, {2896, 2896}, true},
+        {"the same, scaled, which takes a copy", deep, {100, 100}, false},
         {"a 16-bit PNG of twice the budget",
          encoded(filled({4096, 4096}, QImage::Format_RGBA64), "png"),
-         {100, 100},
+         {4096, 4096},
          false},
         {"a progressive JPEG, decoded small", progressive, {300, 300}, true},
         {"a progressive JPEG, with all its coefficients at full size", progressive, {4096, 4096}, false},
@@ -118,7 +118,12 @@ TEST(PictureDecoder, DecodeThatWouldPassTheBudgetIsNone) {
         if (!input)
             continue;
         EXPECT_LE(input->memory, decodeBudget);
+        ASSERT_TRUE(forgetPeak());
+        const double before = peakMiB();
         EXPECT_FALSE(decodePicture(*input, wanted).isNull());
+#if !defined(__SANITIZE_ADDRESS__) // Whose allocator keeps freed blocks and adds its own records.
+        EXPECT_LT(peakMiB() - before, static_cast<double>(input->memory >> 20) + 8) << "It took that much.";
+#endif
     }
 }
 

@@ -10,9 +10,14 @@ namespace {
 
 constexpr qint64 bytesPerPixel = 4;
 
+/// Whether the decoder is asked for fewer pixels than the picture has.
+bool isScaled(QSize size, QSize wanted) {
+    return size.width() > wanted.width() && size.height() > wanted.height();
+}
+
 /// Copies the chunks that pixels need and drops the rest, text above all: the PNG library would unpack
 /// compressed text while it reads the header. The one IHDR kept is the one checked.
-std::optional<DecoderInput> pngInput(QByteArrayView file) {
+std::optional<DecoderInput> pngInput(QByteArrayView file, QSize wanted) {
     const auto header = readPictureHeader(file);
     if (!header || !isWithinBudget(header->size) || file.size() < 33 || bigEndianAt(file, 8, 4) != 13)
         return std::nullopt;
@@ -20,9 +25,11 @@ std::optional<DecoderInput> pngInput(QByteArrayView file) {
     const auto colour = static_cast<quint8>(file[25]);
     if (!QList<quint8>{1, 2, 4, 8, 16}.contains(depth) || !QList<quint8>{0, 2, 3, 4, 6}.contains(colour))
         return std::nullopt;
-    // Sixteen bits a channel come out as eight bytes a pixel.
-    const qint64 memory =
-        qint64(header->size.width()) * header->size.height() * (depth == 16 ? 2 : 1) * bytesPerPixel;
+    // Eight bits a channel are scaled line by line as they are read; sixteen come out as eight bytes a
+    // pixel, and a copy of all of them is made before they are scaled.
+    const QSize size = header->size;
+    const qint64 copies = depth < 16 ? 1 : isScaled(size, wanted) ? 4 : 2;
+    const qint64 memory = qint64(size.width()) * size.height() * bytesPerPixel * copies;
     if (memory > decodeBudget)
         return std::nullopt;
 
@@ -83,7 +90,7 @@ std::optional<JpegFrame> frameOf(QByteArrayView segment) {
 /// The decoder scales by a power of two up to eight, to no less than asked.
 qint64 jpegOutputBytes(QSize size, QSize wanted) {
     int scale = 1;
-    if (size.width() > wanted.width() && size.height() > wanted.height())
+    if (isScaled(size, wanted))
         while (scale < 8 && size.width() / (scale * 2) >= wanted.width() &&
                size.height() / (scale * 2) >= wanted.height())
             scale *= 2;
@@ -157,7 +164,7 @@ std::optional<DecoderInput> decoderInput(QByteArrayView file, QSize wanted) {
     const auto header = readPictureHeader(file);
     if (!header)
         return std::nullopt;
-    return qstrcmp(header->format, "png") == 0 ? pngInput(file) : jpegInput(file, wanted);
+    return qstrcmp(header->format, "png") == 0 ? pngInput(file, wanted) : jpegInput(file, wanted);
 }
 
 QImage decodePicture(const DecoderInput& input, QSize wanted) {
@@ -168,7 +175,7 @@ QImage decodePicture(const DecoderInput& input, QSize wanted) {
     reader.setAutoDetectImageFormat(false);
     // The decoder's own guard, for any allocation that our reading of the header has missed.
     reader.setAllocationLimit(static_cast<int>(decodeBudget >> 20));
-    if (input.size.width() > wanted.width() && input.size.height() > wanted.height())
+    if (isScaled(input.size, wanted))
         reader.setScaledSize(wanted);
     QImage image = reader.read();
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
