@@ -54,6 +54,13 @@ QByteArray withSegment(const QByteArray& jpeg, int marker, const QByteArray& con
     return jpeg.first(2) + segment + content + jpeg.mid(2);
 }
 
+/// The address sanitizer's allocator holds freed blocks back and keeps records of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool peaksAreTrue = false;
+#else
+constexpr bool peaksAreTrue = true;
+#endif
+
 TEST(PictureDecoder, OnlyWhatPixelsNeedReachesTheDecoder) {
     const QByteArray png = encoded(filled({40, 30}, QImage::Format_ARGB32), "png");
     ASSERT_THAT(chunksOf(png), Contains("zTXt"));
@@ -121,9 +128,10 @@ TEST(PictureDecoder, DecodeThatWouldPassTheBudgetIsNone) {
         ASSERT_TRUE(forgetPeak());
         const double before = peakMiB();
         EXPECT_FALSE(decodePicture(*input, wanted).isNull());
-#if !defined(__SANITIZE_ADDRESS__) // Whose allocator keeps freed blocks and adds its own records.
-        EXPECT_LT(peakMiB() - before, static_cast<double>(input->memory >> 20) + 8) << "It took that much.";
-#endif
+        if (peaksAreTrue) {
+            EXPECT_LT(peakMiB() - before, static_cast<double>(input->memory >> 20) + 8)
+                << "It took that much.";
+        }
     }
 }
 
