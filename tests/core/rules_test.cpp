@@ -11,7 +11,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
 #include <clocale>
+#include <limits>
 
 namespace corvena {
 namespace {
@@ -139,16 +143,80 @@ TEST(Records, PhotoCountIsASmallWholeNumber) {
         EXPECT_EQ(readPhotoCount(body), count) << body.toStdString();
 }
 
-TEST(Records, VersionIsAWholeNumberFirstInTheFirstRecord) {
-    const std::pair<QByteArray, std::optional<qint64>> cases[] = {
-        {"[[7]]", 7},         {R"([["7"], [8]])", 7}, {"[[12345678901234567]]", 12345678901234567},
-        {R"([["abc"]])", {}}, {"[[]]", {}},           {"[[null]]", {}},
-        {"[5, [2]]", {}},     {R"({"1": 8})", {}},    {"[]", {}},
-        {"[[2.5]]", {}},      {R"([["2.5"]])", {}},   {R"([[" 7"]])", {}},
-        {"[[1e30]]", {}},     {"<html>", {}},
+TEST(Versions, TextIsReadAsTheCatalogueKeyReadsIt) {
+    const std::pair<QString, std::optional<qint64>> cases[] = {
+        {"7", 7},
+        {"7.0", 7},
+        {" 7", 7},
+        {"+7", 7},
+        {"1e1", 10},
+        {"\t7\n", 7},
+        {"-0", 0},
+        {"7.", 7},
+        {".7E1", 7},
+        {"70e-1", 7},
+        {"007", 7},
+        {"9223372036854775807", 9223372036854775807},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"7.5", {}},
+        {"abc", {}},
+        {"0x7", {}},
+        {"", {}},
+        {" ", {}},
+        {".", {}},
+        {"7e", {}},
+        {"e7", {}},
+        {"+-7", {}},
+        {"7x", {}},
+        {"1e-1", {}},
+        {"1e20", {}},
+        {"inf", {}},
+        {"9223372036854775808", {}},
+        {"9.2233720368547758e18", {}},
+        {"\u00a07", {}},
     };
-    for (const auto& [body, version] : cases)
-        EXPECT_EQ(readVersion(body), version) << body.toStdString();
+    // Each case is put to SQLite itself, so that the rule cannot drift from the key that stores versions.
+    SQLite::Database database(":memory:", SQLite::OPEN_READWRITE);
+    database.exec("CREATE TABLE version (id INTEGER PRIMARY KEY)");
+    SQLite::Statement insert(database, "INSERT INTO version VALUES (?) RETURNING id");
+    for (const auto& [text, key] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(integerKeyOf(text), key);
+        insert.tryReset();
+        insert.bind(1, text.toStdString());
+        std::optional<qint64> stored;
+        if (const int result = insert.tryExecuteStep(); result == SQLITE_ROW)
+            stored = insert.getColumn(0).getInt64();
+        else
+            EXPECT_EQ(result, SQLITE_MISMATCH);
+        EXPECT_EQ(stored, key);
+        database.exec("DELETE FROM version");
+    }
+}
+
+TEST(Versions, OnlyAnAnswerWithoutARecordIsNoAnswer) {
+    const std::tuple<QByteArray, bool, std::optional<qint64>> cases[] = {
+        {"[[7]]", true, 7},
+        {R"([["7.0"], [8]])", true, 7},
+        {"[[12345678901234567]]", true, 12345678901234567},
+        {"[[1e1]]", true, 10},
+        {R"([["abc"]])", true, {}},
+        {"[[]]", true, {}},
+        {"[[null]]", true, {}},
+        {"[[7.5]]", true, {}},
+        {"[[1e30]]", true, {}},
+        {"[[true]]", true, {}},
+        {"[5, [2]]", false, {}},
+        {R"({"1": 8})", false, {}},
+        {"[]", false, {}},
+        {"<html>", false, {}},
+    };
+    for (const auto& [body, hasRecord, version] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        const VersionAnswer answer = readVersionAnswer(body);
+        EXPECT_EQ(answer.hasRecord, hasRecord);
+        EXPECT_EQ(answer.version, version);
+    }
 }
 
 TEST(BuildSettings, EnvironmentOverridesThemAndTheRestFollowThePublisher) {
