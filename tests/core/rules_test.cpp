@@ -114,26 +114,36 @@ TEST(Records, AnEmptyArrayIsNoRecord) {
     EXPECT_EQ(parseRecords(R"([[], ["a"], []])").value().size(), 1U);
 }
 
-TEST(Records, TextsComeWithoutControlsAndNoLongerThanAScreenShows) {
+TEST(Records, TextsComeAsSentAndAreFitForTheBoxThatShowsThem) {
     // As the one field of an answer's one record.
     const auto recordOf = [](const QString& sent) {
         return parseRecords(QJsonDocument(QJsonArray{QJsonArray{sent}}).toJson()).value().front();
     };
     const QString lizard = "\U0001F98E";
-    const std::pair<QString, QString> cases[] = {
-        {"a\tb\r\nc\nd", "a\tb\r\nc\nd"},
-        {QString("a") + QChar(0) + "b\x1b[31m\x7f\u0085c", "ab[31mc"},
-        {"\u202egnp.exe\u202c \u2066x\u2069 \u200dok", "gnp.exe x \u200dok"},
-        {QString(299, u'n') + lizard + "cut", QString(299, u'n') + lizard},
-        {QString(400, u'\x01') + "kept", "kept"}};
-    for (const auto& [sent, shown] : cases)
-        EXPECT_EQ(recordOf(sent).text(1), shown) << sent.toStdString();
-    const QString paragraphs = QString("Long sandy bay.\n").repeated(2000);
-    const Record record = recordOf(paragraphs);
-    EXPECT_EQ(record.text(1)->size(), server_text::nameLength);
-    EXPECT_EQ(record.description(1), paragraphs.first(server_text::descriptionLength));
-    const QString link = "https://guide.example/map?" + QString("q=x&").repeated(300);
+    const QString hours = "Mon-Fri 9:00-13:00 and 16:00-20:30. " + QString(405, u'h');
+    const QString cut = QString(u'\u2026');
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"a\tb\r\nc\nd", "a\tb\r\nc\nd", "a\tb\r\nc\nd"},
+        {QString("a") + QChar(0) + "b\x1b[31m\x7f\u0085c", "ab[31mc", "ab[31mc"},
+        {"\u202egnp.exe\u202c \u2066x\u2069 \u200dok", "gnp.exe x \u200dok", "gnp.exe x \u200dok"},
+        {QString(300, u'n'), QString(300, u'n'), QString(300, u'n')},
+        {QString(299, u'n') + lizard + "cut", QString(299, u'n') + cut, QString(299, u'n') + lizard + "cut"},
+        {QString(400, u'\x01') + "kept", "kept", "kept"},
+        {hours, hours.first(299) + cut, hours},
+        {QString(20'001, u'p'), QString(299, u'p') + cut, QString(19'999, u'p') + cut}};
+    for (const auto& [sent, inLines, inField] : cases) {
+        SCOPED_TRACE(sent.first(40).toStdString());
+        const Record record = recordOf(sent);
+        EXPECT_EQ(record.exact(1), sent);
+        EXPECT_EQ(record.text(1), inLines);
+        EXPECT_EQ(record.text(1, TextBox::Field), inField);
+    }
+    // An address is whole or none.
+    const QString link = "https://guide.example/map?" + QString("q=x&").repeated(700);
     EXPECT_EQ(recordOf(link).link(1), link);
+    const QString longest = "http://" + QString(server_text::linkLength - 7, u'a');
+    EXPECT_EQ(recordOf(longest).link(1), longest);
+    EXPECT_EQ(recordOf(longest + "a").link(1), "");
 }
 
 TEST(Records, PhotoCountIsASmallWholeNumber) {
