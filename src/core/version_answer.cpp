@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace corvena {
 namespace {
@@ -48,6 +50,31 @@ bool isNumberLiteral(std::string_view text, bool& isInteger) {
     return at == text.size();
 }
 
+/// For a decimal literal beyond the range of doubles: whether it is too small, which SQLite reads as 0,
+/// rather than too large.
+bool isTiny(std::string_view literal) {
+    const size_t exponentAt = std::min(literal.find_first_of("eE"), literal.size());
+    const std::string_view mantissa = literal.substr(0, exponentAt);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    // The power of ten of the first digit that is not 0; beyond the range, the exponent is anything but
+    // small.
+    const qint64 digitPower =
+        static_cast<qint64>(point) - static_cast<qint64>(first) - (first < point ? 1 : 0);
+    qint64 exponent = 0;
+    if (exponentAt < literal.size()) {
+        std::string_view digits = literal.substr(exponentAt + 1);
+        const bool negative = digits.starts_with('-');
+        if (negative || digits.starts_with('+'))
+            digits.remove_prefix(1);
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error != std::errc())
+            exponent = std::numeric_limits<qint32>::max();
+        exponent = negative ? -exponent : exponent;
+    }
+    return digitPower + exponent < 0;
+}
+
 std::optional<qint64> wholeNumberOf(double number) {
     // From -2^63 up to but not including 2^63, the range in which SQLite makes a real into an integer.
     constexpr double bound = 0x1p63;
@@ -87,8 +114,9 @@ std::optional<qint64> integerKeyOf(QStringView text) {
         return std::nullopt;
     }
     double number = 0;
-    const auto [stop, error] = std::from_chars(literal.data(), end, number);
-    return error == std::errc() ? wholeNumberOf(number) : std::nullopt;
+    if (const auto [stop, error] = std::from_chars(literal.data(), end, number); error == std::errc())
+        return wholeNumberOf(number);
+    return isTiny(literal) ? std::optional<qint64>(0) : std::nullopt;
 }
 
 VersionAnswer readVersionAnswer(const QByteArray& body) {
