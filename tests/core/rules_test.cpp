@@ -132,7 +132,7 @@ TEST(Records, TextsComeAsSentAndAreFitForTheBoxThatShowsThem) {
         {hours, hours.first(299) + cut, hours},
         {QString(20'001, u'p'), QString(299, u'p') + cut, QString(19'999, u'p') + cut}};
     for (const auto& [sent, inLines, inField] : cases) {
-        SCOPED_TRACE(sent.first(40).toStdString());
+        SCOPED_TRACE(sent.left(40).toStdString());
         const Record record = recordOf(sent);
         EXPECT_EQ(record.exact(1), sent);
         EXPECT_EQ(record.text(1), inLines);
