@@ -7,7 +7,7 @@ namespace corvena {
 namespace {
 
 Promotion readPromotion(const Record& record) {
-    return {.id = record.textOrEmpty(1),
+    return {.id = record.exactOrEmpty(1),
             .name = record.textOrEmpty(5),
             .headline = record.textOrEmpty(2),
             .islandWord = record.textOrEmpty(6),

@@ -7,7 +7,7 @@ namespace corvena {
 namespace {
 
 Place readListingRecord(const Record& record) {
-    return {.id = record.textOrEmpty(1),
+    return {.id = record.exactOrEmpty(1),
             .name = record.textOrEmpty(2),
             .lat = record.number(5),
             .lon = record.number(6),

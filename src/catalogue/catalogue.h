@@ -27,7 +27,8 @@ public:
     /// Nothing also for a file that is corrupt anywhere.
     [[nodiscard]] std::optional<qint64> storedVersion() const;
 
-    [[nodiscard]] std::vector<CatalogueEntry> categories(int langID, int provincia) const;
+    /// The grid's icons go by position, so a category without a title keeps its place as none.
+    [[nodiscard]] std::vector<std::optional<CatalogueEntry>> categories(int langID, int provincia) const;
     [[nodiscard]] std::optional<QString> categoryTitle(const QString& categoryId, int langID) const;
     /// On any island, in any language.
     [[nodiscard]] bool hasSubcategories(const QString& categoryId) const;

@@ -7,22 +7,38 @@
 namespace corvena {
 namespace {
 
-/// Runs a query for an id and a title. Parameters are bound as text, which is how ids and codes are stored.
-std::vector<CatalogueEntry> select(const Files& files, const std::string& sql,
-                                   const QStringList& parameters) {
+/// Runs a query for an id and a title, giving none for a row whose title is null. Parameters are bound as
+/// text, which is how ids and codes are stored. Titles are stored as the server sent them and read here to be
+/// shown.
+std::vector<std::optional<CatalogueEntry>> selectSlots(const Files& files, const std::string& sql,
+                                                       const QStringList& parameters) {
     try {
         SQLite::Database database = openDatabase(files, false);
         SQLite::Statement query(database, sql);
         for (int i = 0; i < parameters.size(); ++i)
             query.bind(i + 1, parameters[i].toStdString());
-        std::vector<CatalogueEntry> rows;
+        std::vector<std::optional<CatalogueEntry>> rows;
         while (query.executeStep())
-            if (!query.isColumnNull(1))
-                rows.push_back({query.getColumn(0).getText(), query.getColumn(1).getText()});
+            rows.push_back(query.isColumnNull(1)
+                               ? std::nullopt
+                               : std::optional(CatalogueEntry{
+                                     query.getColumn(0).getText(),
+                                     fitForScreen(QString::fromStdString(query.getColumn(1).getString()),
+                                                  TextBox::Lines)}));
         return rows;
     } catch (const SQLite::Exception&) {
         return {};
     }
+}
+
+/// The rows whose title is not null.
+std::vector<CatalogueEntry> select(const Files& files, const std::string& sql,
+                                   const QStringList& parameters) {
+    std::vector<CatalogueEntry> entries;
+    for (const auto& slot : selectSlots(files, sql, parameters))
+        if (slot)
+            entries.push_back(*slot);
+    return entries;
 }
 
 std::string islandFilter(int provincia) {
@@ -42,13 +58,12 @@ std::optional<qint64> Catalogue::storedVersion() const {
     return rows.empty() || isCorrupt(files_) ? std::nullopt : std::optional(rows.back().id.toLongLong());
 }
 
-std::vector<CatalogueEntry> Catalogue::categories(int langID, int provincia) const {
-    // The grid's icons go by position, so a category without a title keeps its place, captioned with nothing.
-    return select(files_,
-                  "SELECT t.id_categoria, IFNULL(t.titulo, '') FROM categorias c"
-                  " JOIN categorias_textos t ON c.id = t.id_categoria WHERE t.id_idioma = ?" +
-                      islandFilter(provincia) + " ORDER BY c.orden",
-                  {QString::number(langID)});
+std::vector<std::optional<CatalogueEntry>> Catalogue::categories(int langID, int provincia) const {
+    return selectSlots(files_,
+                       "SELECT t.id_categoria, t.titulo FROM categorias c"
+                       " JOIN categorias_textos t ON c.id = t.id_categoria WHERE t.id_idioma = ?" +
+                           islandFilter(provincia) + " ORDER BY c.orden",
+                       {QString::number(langID)});
 }
 
 std::optional<QString> Catalogue::categoryTitle(const QString& categoryId, int langID) const {

@@ -32,7 +32,7 @@ bool bind(SQLite::Statement& insert, const TableLayout& table, const Record& rec
             if (const auto number = record.number(column.position))
                 insert.bind(index, *number);
         } else if (column.kind != ColumnKind::AutomaticKey) {
-            if (const auto text = record.text(column.position))
+            if (const auto text = record.exact(column.position))
                 insert.bind(index, text->toStdString());
             else if (column.kind == ColumnKind::ServerKey)
                 return false;

@@ -78,16 +78,20 @@ void Sync::receive(const SyncStep& step, const Answer& answer, bool reachable) {
 
     const bool usable = reachable && answer.isSuccess();
     if (&step == &versionStep()) {
-        heldVersion_ = usable ? readVersion(answer.body) : std::nullopt;
-        if (!heldVersion_)
+        if (usable) {
+            // A version that is no whole number leaves the table empty, so that the next launch syncs again.
+            const auto version = readVersionAnswer(answer.body).version;
+            heldVersion_ = version ? std::vector{Record(QJsonArray{*version})} : std::vector<Record>();
+        } else {
             states_[&step] = State::Failed;
+        }
     } else if (const auto records = usable ? parseRecords(answer.body) : std::nullopt) {
         store(step, *records);
     } else {
         states_[&step] = State::Failed;
     }
     if (heldVersion_ && tablesOutcome() == Outcome::Succeeded)
-        store(versionStep(), {Record(QJsonArray{*std::exchange(heldVersion_, std::nullopt)})});
+        store(versionStep(), *std::exchange(heldVersion_, std::nullopt));
     changed.send();
 }
 

@@ -46,8 +46,9 @@ private:
     App& app_;
     Catalogue catalogue_;
     std::map<const SyncStep*, State> states_;
-    /// Held back until the tables are stored, so that a broken catalogue never passes as current.
-    std::optional<qint64> heldVersion_;
+    /// The version's row, or none, held back until the tables are stored, so that a broken catalogue never
+    /// passes as current.
+    std::optional<std::vector<Record>> heldVersion_;
     /// Dropping one disarms the answer that an abandoned attempt still waits for.
     std::map<const SyncStep*, Lifetime> requests_;
     int updateProgress_ = 0;

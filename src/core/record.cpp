@@ -10,14 +10,25 @@
 
 namespace corvena {
 
-std::optional<QString> textOf(const QJsonValue& value, qsizetype longest) {
+std::optional<QString> exactTextOf(const QJsonValue& value) {
     if (value.isString())
-        return fitForScreen(value.toString(), longest);
+        return value.toString();
     if (!value.isDouble())
         return std::nullopt;
     // An id keeps all its digits, however many.
     const qint64 whole = value.toInteger();
     return whole != 0 ? QString::number(whole) : numberText(value.toDouble());
+}
+
+std::optional<QString> textOf(const QJsonValue& value, TextBox box) {
+    if (value.isString())
+        return fitForScreen(value.toString(), box);
+    return exactTextOf(value);
+}
+
+std::optional<QString> Record::link(int position) const {
+    const auto address = exact(position);
+    return address && address->size() > server_text::linkLength ? QString() : address;
 }
 
 std::optional<double> numberOf(const QJsonValue& value) {

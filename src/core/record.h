@@ -10,9 +10,11 @@
 
 namespace corvena {
 
-/// A JSON text fit for a screen, or a number as its decimal text. Anything else is missing.
-[[nodiscard]] std::optional<QString> textOf(const QJsonValue& value,
-                                            qsizetype longest = server_text::nameLength);
+/// A JSON text exactly as it came, or a number as its decimal text. Anything else is missing.
+[[nodiscard]] std::optional<QString> exactTextOf(const QJsonValue& value);
+
+/// The same, fit to be shown in `box`.
+[[nodiscard]] std::optional<QString> textOf(const QJsonValue& value, TextBox box = TextBox::Lines);
 
 /// A JSON number, or a text that reads as a finite one. Anything else is missing.
 [[nodiscard]] std::optional<double> numberOf(const QJsonValue& value);
@@ -26,21 +28,23 @@ public:
     [[nodiscard]] bool has(int position) const {
         return position <= fields_.size() && !fields_.at(position - 1).isNull();
     }
-    [[nodiscard]] std::optional<QString> text(int position) const { return textOf(fields_.at(position - 1)); }
-    [[nodiscard]] QString textOrEmpty(int position) const { return text(position).value_or(QString()); }
-    /// A text that may run to paragraphs.
-    [[nodiscard]] std::optional<QString> description(int position) const {
-        return textOf(fields_.at(position - 1), server_text::descriptionLength);
+    /// As it came: for what is stored, or sent back, rather than shown.
+    [[nodiscard]] std::optional<QString> exact(int position) const { return exactTextOf(at(position)); }
+    [[nodiscard]] QString exactOrEmpty(int position) const { return exact(position).value_or(QString()); }
+    /// Fit to be shown in `box`.
+    [[nodiscard]] std::optional<QString> text(int position, TextBox box = TextBox::Lines) const {
+        return textOf(at(position), box);
     }
-    /// A web address, which must come whole.
-    [[nodiscard]] std::optional<QString> link(int position) const {
-        return textOf(fields_.at(position - 1), server_text::linkLength);
+    [[nodiscard]] QString textOrEmpty(int position, TextBox box = TextBox::Lines) const {
+        return text(position, box).value_or(QString());
     }
-    [[nodiscard]] std::optional<double> number(int position) const {
-        return numberOf(fields_.at(position - 1));
-    }
+    /// A web address, which is whole or none: one too long to open is an empty text.
+    [[nodiscard]] std::optional<QString> link(int position) const;
+    [[nodiscard]] std::optional<double> number(int position) const { return numberOf(at(position)); }
 
 private:
+    [[nodiscard]] QJsonValue at(int position) const { return fields_.at(position - 1); }
+
     QJsonArray fields_;
 };
 

@@ -1,14 +1,26 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringView>
 
 #include <optional>
 
 namespace corvena {
 
-/// The catalogue version that the publisher announces: position 1 of the answer's first element, which must
-/// be a record, as a whole number or its decimal text. Anything else is no answer at all, so that a broken
-/// page never passes for a new catalogue.
-[[nodiscard]] std::optional<qint64> readVersion(const QByteArray& body);
+/// A text as SQLite's integer key reads it: a decimal number, with or without a fraction part or an
+/// exponent, between blanks, that is whole and fits 64 bits. "7.0" and "1e1" are 7 and 10; "7.5", "0x7" and
+/// "abc" are none.
+[[nodiscard]] std::optional<qint64> integerKeyOf(QStringView text);
+
+/// What the publisher's answer of versions says.
+struct VersionAnswer {
+    /// False unless the answer's first element is a record: without one, the answer is no answer at all.
+    bool hasRecord = false;
+    /// Position 1 of that record, when it is a whole number or its text. Anything else is a version that
+    /// matches none.
+    std::optional<qint64> version;
+};
+
+[[nodiscard]] VersionAnswer readVersionAnswer(const QByteArray& body);
 
 } // namespace corvena

@@ -38,7 +38,7 @@ std::vector<std::optional<Place>> readBeaches(const QByteArray& answer) {
             return beaches;
         std::optional<Place>& place = beaches.emplace_back();
         if (const auto name = textOf(beach["2"]))
-            place = {.id = textOf(beach["1"]).value_or(QString()),
+            place = {.id = exactTextOf(beach["1"]).value_or(QString()),
                      .name = *name,
                      .lat = numberOf(beach["7"]),
                      .lon = numberOf(beach["8"])};
@@ -50,7 +50,7 @@ std::optional<QString> readBeachText(const Record& record, int langID) {
         return std::nullopt;
     QString text;
     for (const auto& [position, label, ending] : paragraphs)
-        if (const auto value = record.description(position))
+        if (const auto value = record.text(position, TextBox::Field))
             text += label[langID] + *value + ending;
     return text;
 }

@@ -25,7 +25,7 @@ void ArticleTitles::receive(const Answer& answer) {
     if (answer.isError)
         return app.fuse1.createAlertBox3();
     articles_ = readRecords(answer.body, [](const Record& record) {
-        return Article{record.textOrEmpty(1), record.textOrEmpty(2), record.textOrEmpty(3)};
+        return Article{record.exactOrEmpty(1), record.textOrEmpty(2), record.textOrEmpty(3, TextBox::Field)};
     });
     if (!articles_.empty())
         setProgress(1);

@@ -51,13 +51,16 @@ void Splash::didShow(Visit& visit) {
 void Splash::requestVersion(Visit& visit) {
     visit.get(app_.mydata.PHPfiles2 + "checkDBversion.php",
               [this, &visit, local = catalogue_.storedVersion()](const Answer& answer) {
-                  if (const auto server = answer.isSuccess() ? readVersion(answer.body) : std::nullopt)
-                      compareVersions(visit, local, *server);
+                  if (!answer.isSuccess())
+                      return;
+                  if (const VersionAnswer server = readVersionAnswer(answer.body); server.hasRecord)
+                      compareVersions(visit, local, server.version);
               });
 }
 
-void Splash::compareVersions(Visit& visit, std::optional<qint64> local, qint64 server) {
-    updateNeeded_ = local != server;
+void Splash::compareVersions(Visit& visit, std::optional<qint64> local, std::optional<qint64> server) {
+    // A version that is no whole number matches none, not even a missing one.
+    updateNeeded_ = !local || !server || *local != *server;
     if (!updateNeeded_)
         visit.after(wayOpen_ ? 0ms : 400ms, [this] { go(scene::destinationChooser, Effect::CrossFade); });
     wayOpen_ = true;

@@ -17,7 +17,7 @@ private:
     void didShow(Visit& visit) override;
 
     void requestVersion(Visit& visit);
-    void compareVersions(Visit& visit, std::optional<qint64> local, qint64 server);
+    void compareVersions(Visit& visit, std::optional<qint64> local, std::optional<qint64> server);
     void tryToLeave(Visit& visit);
     void showWaitMessage();
     void go(const QString& name, Effect effect);

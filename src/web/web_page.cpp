@@ -48,7 +48,7 @@ void WebPage::addBar() {
 
 void WebPage::addTitle() {
     constexpr qreal limitOnWideScreen = 32;
-    const QString title = spec.title(app);
+    const QString title = fitForScreen(spec.title(app), TextBox::Lines);
     const qreal limit = mydata.screenW ? limitOnWideScreen : spec.titleLimit(mydata);
     titleBar_.setTitle({.text = title,
                         .size = spec.titleSize,

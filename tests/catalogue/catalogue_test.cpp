@@ -17,10 +17,14 @@ void PrintTo(const CatalogueEntry& entry, std::ostream* out) {
 
 namespace {
 
-QString titles(const std::vector<CatalogueEntry>& entries) {
+template <class Entry>
+QString titles(const std::vector<Entry>& entries) {
     QStringList list;
-    for (const CatalogueEntry& entry : entries)
-        list.append(entry.title);
+    for (const Entry& entry : entries)
+        if constexpr (std::is_same_v<Entry, CatalogueEntry>)
+            list.append(entry.title);
+        else
+            list.append(entry ? entry->title : "-");
     return list.join(u' ');
 }
 
@@ -76,12 +80,31 @@ TEST_F(CatalogueFile, CategoriesAreFilteredByLanguageAndIslandAndOrderedByNumber
     EXPECT_FALSE(catalogue.categoryTitle("7", 2));
 }
 
-TEST_F(CatalogueFile, CategoryWithoutATitleKeepsItsPlace) {
-    store("3updateMenu7", R"([[1,0,0,0,0,1,0,0,3], [2,0,0,0,0,2,0,0,3], [3,0,0,0,0,3,0,0,3]])");
-    store("updateMenu1", R"([[1,2,"First"], [2,2,null], [3,2,"Third"]])");
-    EXPECT_THAT(
-        catalogue.categories(2, island::both),
-        ElementsAre(CatalogueEntry{"1", "First"}, CatalogueEntry{"2", ""}, CatalogueEntry{"3", "Third"}));
+TEST_F(CatalogueFile, CategoryWithoutATitleKeepsItsPlaceAsNone) {
+    store("3updateMenu7",
+          R"([[1,0,0,0,0,1,0,0,3], [2,0,0,0,0,2,0,0,3], [3,0,0,0,0,3,0,0,3], [4,0,0,0,0,4,0,0,3]])");
+    store("updateMenu1", R"([[1,2,"First"], [2,2,null], [3,2,""], [4,2,"Fourth"]])");
+    EXPECT_THAT(catalogue.categories(2, island::both),
+                ElementsAre(CatalogueEntry{"1", "First"}, std::nullopt, CatalogueEntry{"3", ""},
+                            CatalogueEntry{"4", "Fourth"}));
+}
+
+TEST_F(CatalogueFile, TextsAreStoredAsSentAndFitForScreenWhenRead) {
+    const QString title = QString("Ca\u202efé\u0007 ") + QString(400, u'x') + QChar(0) + "end";
+    store("3updateMenu7", "[[1,0,0,0,0,1,0,0,3]]");
+    store("3updateMenu3", "[[5,1,0,0,0,1,0,0,3]]");
+    for (const auto& [step, id] : {std::pair("updateMenu1", 1), std::pair("updateMenu2", 5)})
+        ASSERT_TRUE(catalogue.replace(Sync::find(step)->table, {Record({id, 2, title})}));
+    for (const char* table : {"categorias_textos", "subcategorias_textos"}) {
+        SQLite::Database database(path.toStdString());
+        SQLite::Statement stored(database, std::string("SELECT * FROM ") + table);
+        ASSERT_TRUE(stored.executeStep());
+        EXPECT_EQ(QString::fromStdString(stored.getColumn(3).getString()), title) << table;
+    }
+    const QString shown = "Café " + QString(294, u'x') + u'\u2026';
+    EXPECT_THAT(catalogue.categories(2, island::both), ElementsAre(CatalogueEntry{"1", shown}));
+    EXPECT_EQ(catalogue.categoryTitle("1", 2), shown);
+    EXPECT_THAT(catalogue.subcategories("1", 2, island::both), ElementsAre(CatalogueEntry{"5", shown}));
 }
 
 TEST_F(CatalogueFile, SubcategoriesGoByOrderExceptThoseOfTwoCategoriesOnOneIsland) {

@@ -120,17 +120,26 @@ TEST_F(Syncing, BadAnswerLeavesItsTableAndTheVersionAsTheyWere) {
     EXPECT_EQ(version(), 2);
 }
 
-TEST_F(Syncing, MalformedVersionFailsTheSyncAndKeepsTheStoredOne) {
+TEST_F(Syncing, VersionThatIsNoWholeNumberIsLeftOutAndTheTablesDecide) {
     syncCatalogue();
-    newRun();
-    for (const char* body : {R"([["abc"]])", "[[]]", "[[null]]", "[5, [2]]", R"({"1": 8})", "[]"}) {
+    for (const char* body :
+         {R"([["abc"]])", "[[]]", "[[null]]", "[[7.5]]", "[5, [2]]", R"({"1": 8})", "[]"}) {
         SCOPED_TRACE(body);
         publisher.answer("checkDBversion", body);
-        EXPECT_EQ(runLiveSteps(), Sync::Outcome::Failed);
-        EXPECT_EQ(version(), 1);
+        newRun();
+        EXPECT_EQ(runLiveSteps(), Sync::Outcome::Succeeded);
+        EXPECT_THAT(table("version"), ElementsAre("id INTEGER KEY"));
     }
-    publisher.answer("checkDBversion", R"([["9"]])");
+
+    publisher.answer("checkDBversion", R"([["9.0"]])");
+    newRun();
     EXPECT_EQ(runLiveSteps(), Sync::Outcome::Succeeded);
+    EXPECT_EQ(version(), 9);
+
+    publisher.answer("checkDBversion", R"([["abc"]])");
+    publisher.answer("dloadc2", "", 500);
+    newRun();
+    EXPECT_EQ(runLiveSteps(), Sync::Outcome::Failed);
     EXPECT_EQ(version(), 9);
 }
 

@@ -11,7 +11,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
 #include <clocale>
+#include <limits>
 
 namespace corvena {
 namespace {
@@ -110,26 +114,36 @@ TEST(Records, AnEmptyArrayIsNoRecord) {
     EXPECT_EQ(parseRecords(R"([[], ["a"], []])").value().size(), 1U);
 }
 
-TEST(Records, TextsComeWithoutControlsAndNoLongerThanAScreenShows) {
+TEST(Records, TextsComeAsSentAndAreFitForTheBoxThatShowsThem) {
     // As the one field of an answer's one record.
     const auto recordOf = [](const QString& sent) {
         return parseRecords(QJsonDocument(QJsonArray{QJsonArray{sent}}).toJson()).value().front();
     };
     const QString lizard = "\U0001F98E";
-    const std::pair<QString, QString> cases[] = {
-        {"a\tb\r\nc\nd", "a\tb\r\nc\nd"},
-        {QString("a") + QChar(0) + "b\x1b[31m\x7f\u0085c", "ab[31mc"},
-        {"\u202egnp.exe\u202c \u2066x\u2069 \u200dok", "gnp.exe x \u200dok"},
-        {QString(299, u'n') + lizard + "cut", QString(299, u'n') + lizard},
-        {QString(400, u'\x01') + "kept", "kept"}};
-    for (const auto& [sent, shown] : cases)
-        EXPECT_EQ(recordOf(sent).text(1), shown) << sent.toStdString();
-    const QString paragraphs = QString("Long sandy bay.\n").repeated(2000);
-    const Record record = recordOf(paragraphs);
-    EXPECT_EQ(record.text(1)->size(), server_text::nameLength);
-    EXPECT_EQ(record.description(1), paragraphs.first(server_text::descriptionLength));
-    const QString link = "https://guide.example/map?" + QString("q=x&").repeated(300);
+    const QString hours = "Mon-Fri 9:00-13:00 and 16:00-20:30. " + QString(405, u'h');
+    const QString cut = QString(u'\u2026');
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"a\tb\r\nc\nd", "a\tb\r\nc\nd", "a\tb\r\nc\nd"},
+        {QString("a") + QChar(0) + "b\x1b[31m\x7f\u0085c", "ab[31mc", "ab[31mc"},
+        {"\u202egnp.exe\u202c \u2066x\u2069 \u200dok", "gnp.exe x \u200dok", "gnp.exe x \u200dok"},
+        {QString(300, u'n'), QString(300, u'n'), QString(300, u'n')},
+        {QString(299, u'n') + lizard + "cut", QString(299, u'n') + cut, QString(299, u'n') + lizard + "cut"},
+        {QString(400, u'\x01') + "kept", "kept", "kept"},
+        {hours, hours.first(299) + cut, hours},
+        {QString(20'001, u'p'), QString(299, u'p') + cut, QString(19'999, u'p') + cut}};
+    for (const auto& [sent, inLines, inField] : cases) {
+        SCOPED_TRACE(sent.left(40).toStdString());
+        const Record record = recordOf(sent);
+        EXPECT_EQ(record.exact(1), sent);
+        EXPECT_EQ(record.text(1), inLines);
+        EXPECT_EQ(record.text(1, TextBox::Field), inField);
+    }
+    // An address is whole or none.
+    const QString link = "https://guide.example/map?" + QString("q=x&").repeated(700);
     EXPECT_EQ(recordOf(link).link(1), link);
+    const QString longest = "http://" + QString(server_text::linkLength - 7, u'a');
+    EXPECT_EQ(recordOf(longest).link(1), longest);
+    EXPECT_EQ(recordOf(longest + "a").link(1), "");
 }
 
 TEST(Records, PhotoCountIsASmallWholeNumber) {
@@ -139,16 +153,84 @@ TEST(Records, PhotoCountIsASmallWholeNumber) {
         EXPECT_EQ(readPhotoCount(body), count) << body.toStdString();
 }
 
-TEST(Records, VersionIsAWholeNumberFirstInTheFirstRecord) {
-    const std::pair<QByteArray, std::optional<qint64>> cases[] = {
-        {"[[7]]", 7},         {R"([["7"], [8]])", 7}, {"[[12345678901234567]]", 12345678901234567},
-        {R"([["abc"]])", {}}, {"[[]]", {}},           {"[[null]]", {}},
-        {"[5, [2]]", {}},     {R"({"1": 8})", {}},    {"[]", {}},
-        {"[[2.5]]", {}},      {R"([["2.5"]])", {}},   {R"([[" 7"]])", {}},
-        {"[[1e30]]", {}},     {"<html>", {}},
+TEST(Versions, TextIsReadAsTheCatalogueKeyReadsIt) {
+    const std::pair<QString, std::optional<qint64>> cases[] = {
+        {"7", 7},
+        {"7.0", 7},
+        {" 7", 7},
+        {"+7", 7},
+        {"1e1", 10},
+        {"\t7\n", 7},
+        {"-0", 0},
+        {"7.", 7},
+        {".7E1", 7},
+        {"70e-1", 7},
+        {"007", 7},
+        {"9223372036854775807", 9223372036854775807},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"7.5", {}},
+        {"abc", {}},
+        {"0x7", {}},
+        {"", {}},
+        {" ", {}},
+        {".", {}},
+        {"7e", {}},
+        {"e7", {}},
+        {"+-7", {}},
+        {"7x", {}},
+        {"1e-1", {}},
+        {"1e20", {}},
+        {"1e400", {}},
+        {"1e-400", 0},
+        {"-0.0001e-400", 0},
+        {"7.000000000000000000000000000001", 7},
+        {"inf", {}},
+        {"9223372036854775808", {}},
+        {"9.2233720368547758e18", {}},
+        {"\u00a07", {}},
     };
-    for (const auto& [body, version] : cases)
-        EXPECT_EQ(readVersion(body), version) << body.toStdString();
+    // Each case is put to SQLite itself, so that the rule cannot drift from the key that stores versions.
+    SQLite::Database database(":memory:", SQLite::OPEN_READWRITE);
+    database.exec("CREATE TABLE version (id INTEGER PRIMARY KEY)");
+    SQLite::Statement insert(database, "INSERT INTO version VALUES (?) RETURNING id");
+    for (const auto& [text, key] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(integerKeyOf(text), key);
+        insert.tryReset();
+        insert.bind(1, text.toStdString());
+        std::optional<qint64> stored;
+        if (const int result = insert.tryExecuteStep(); result == SQLITE_ROW)
+            stored = insert.getColumn(0).getInt64();
+        else
+            EXPECT_EQ(result, SQLITE_MISMATCH);
+        EXPECT_EQ(stored, key);
+        database.exec("DELETE FROM version");
+    }
+}
+
+TEST(Versions, OnlyAnAnswerWithoutARecordIsNoAnswer) {
+    const std::tuple<QByteArray, bool, std::optional<qint64>> cases[] = {
+        {"[[7]]", true, 7},
+        {R"([["7.0"], [8]])", true, 7},
+        {"[[12345678901234567]]", true, 12345678901234567},
+        {"[[1e1]]", true, 10},
+        {R"([["abc"]])", true, {}},
+        {"[[]]", true, {}},
+        {"[[null]]", true, {}},
+        {"[[7.5]]", true, {}},
+        {"[[1e30]]", true, {}},
+        {"[[true]]", true, {}},
+        {"[5, [2]]", false, {}},
+        {R"({"1": 8})", false, {}},
+        {"[]", false, {}},
+        {"<html>", false, {}},
+    };
+    for (const auto& [body, hasRecord, version] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        const VersionAnswer answer = readVersionAnswer(body);
+        EXPECT_EQ(answer.hasRecord, hasRecord);
+        EXPECT_EQ(answer.version, version);
+    }
 }
 
 TEST(BuildSettings, EnvironmentOverridesThemAndTheRestFollowThePublisher) {

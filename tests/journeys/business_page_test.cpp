@@ -1,4 +1,8 @@
+#include "core/text_rules.h"
 #include "support/journey.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace corvena {
 namespace {
@@ -201,6 +205,38 @@ TEST_F(BusinessPage, PageUnderTheChooserTakesNoTapButTheTitleBarDoes) {
         app->tap(button);
         expectSceneAfter(600ms, target);
     }
+}
+
+TEST_F(BusinessPage, LongHoursShowWholeAndASiteOpensWholeOrNotAtAll) {
+    const QString summer = "Monday to Friday 9:00-13:00 and 16:00-20:30. " +
+                           QString("Ring twice. ").repeated(29) +
+                           "Saturday 10:00-14:00. Sunday and holidays closed";
+    ASSERT_EQ(summer.size(), 441);
+    const QString site = "gull.example/book?" + QString("stay=x&").repeated(386) + "end=1";
+    ASSERT_EQ(site.size(), 2725);
+    const auto answer = [&](const QString& address) {
+        return QJsonDocument(
+                   QJsonArray{QJsonArray{"Gull", "555", {}, {}, address, summer, "Winter", 0, 0, 0, "Text"}})
+            .toJson();
+    };
+    publisher.answer("anuncioJ5", answer(site));
+    arrive("101");
+    app->wait(4000ms);
+    app->drag({160, 560}, {160, 200});
+    app->wait(1000ms);
+    EXPECT_THAT(texts(), Contains(summer));
+    app->tap("3");
+    expectSceneAfter(600ms, scene::businessSitePage);
+    EXPECT_EQ(mydata().anuncioWeb, site);
+
+    // An address too long to open is none: the button does nothing, as for an empty one.
+    publisher.answer("anuncioJ5", answer("gull.example/" + QString(server_text::linkLength, u'a')));
+    arrive("101");
+    app->wait(3100ms);
+    app->tap("3");
+    app->wait(1000ms);
+    EXPECT_EQ(currentScene(), scene::businessDetail);
+    EXPECT_EQ(mydata().anuncioWeb, "");
 }
 
 TEST_F(BusinessPage, EndOfALongTextCanBeReached) {

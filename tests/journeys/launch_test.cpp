@@ -110,25 +110,35 @@ TEST_F(Launch, SplashWaitsForAUsableVersionAnswer) {
     EXPECT_EQ(asked("checkDBversion"), 3);
 }
 
-TEST_F(Launch, MalformedVersionIsNoAnswerToTheSplashAndFailsTheUpdate) {
+TEST_F(Launch, AnswerWithoutARecordIsNoAnswerToTheSplash) {
     syncCatalogue();
-    for (const char* body : {R"([["abc"]])", "[5, [2]]"}) {
+    publisher.answer("checkDBversion", "[5, [2]]");
+    launch();
+    expectAfter(3000ms, [&] { return texts().contains("One moment, please."); });
+    app->wait(1000ms);
+    app->tapAt({160, 100});
+    EXPECT_THAT(texts(), Contains("One moment, please."));
+    EXPECT_EQ(currentScene(), scene::splash);
+    EXPECT_EQ(asked("checkDBversion"), 3);
+}
+
+TEST_F(Launch, VersionThatIsNoWholeNumberIsUpdatedEachLaunch) {
+    syncCatalogue();
+    publisher.answer("checkDBversion", R"([["1.0"]])");
+    launch();
+    expectSceneAfter(400ms, scene::destinationChooser);
+
+    for (const char* body : {"[[null]]", "[[7.5]]", "[[]]"}) {
         SCOPED_TRACE(body);
         publisher.answer("checkDBversion", body);
-        clearRequests();
         launch();
-        expectAfter(3000ms, [&] { return texts().contains("One moment, please."); });
-        app->wait(1000ms);
-        app->tapAt({160, 100});
-        EXPECT_THAT(texts(), Contains("One moment, please."));
-        EXPECT_EQ(currentScene(), scene::splash);
-        EXPECT_EQ(asked("checkDBversion"), 3);
+        expectSceneAfter(3000ms, scene::updateIntro);
     }
-
-    arriveAt(scene::updateIntro);
-    app->wait(3000ms);
-    EXPECT_THAT(controls(), Contains("alertBox1"));
-    EXPECT_EQ(Catalogue(platform().files).storedVersion(), 1);
+    // The update gets in all the same, and stores no version for the next launch to match.
+    expectDoneAfter(18000ms);
+    EXPECT_EQ(Catalogue(platform().files).storedVersion(), std::nullopt);
+    launch();
+    expectSceneAfter(3000ms, scene::updateIntro);
 }
 
 TEST_F(Launch, WithoutInternetTheSplashAlertsInSpanishAndStays) {

@@ -90,6 +90,25 @@ TEST_F(MainMenuJourney, GridHoldsTwentyEntriesAndCutsCaptionsAtWholeCharacters) 
     EXPECT_THAT(texts(), Not(testing::AnyOf(Contains("Entry 49"), Contains("Beaches"))));
 }
 
+TEST_F(MainMenuJourney, CategoryWithoutATitleLeavesItsPositionEmpty) {
+    publisher.answer("dloadc2.php",
+                     "[[1,0,0,0,0,1,0,0,3], [2,0,0,0,0,2,0,0,3], [3,0,0,0,0,3,0,0,3], [4,0,0,0,0,4,0,0,3]]");
+    publisher.answer("1dload1n.php", R"([[1,2,"First"], [2,2,null], [3,2,""], [4,2,"Fourth"]])");
+    arriveAtFinishedMenu();
+    EXPECT_THAT(controls(),
+                IsSupersetOf({"1", "itemLabel_1", "3", "itemLabel_3", "4", "itemLabel_4", "5", "6"}));
+    EXPECT_THAT(controls(), Not(testing::AnyOf(Contains("2"), Contains("itemLabel_2"))));
+    EXPECT_THAT(texts(), IsSupersetOf({"First", "Fourth", "Beaches", "Photos"}));
+    // Two rows: the second position is under the first, the fourth under the third.
+    EXPECT_EQ(rectOf("4").center().x(), rectOf("3").center().x());
+    EXPECT_GT(rectOf("4").center().y(), rectOf("3").center().y());
+
+    app->tapAt({rectOf("1").center().x(), rectOf("4").center().y()});
+    app->wait(1000ms);
+    EXPECT_EQ(currentScene(), scene::mainMenu);
+    EXPECT_NE(mydata().choiceID, "2");
+}
+
 TEST_F(MainMenuJourney, WithoutACatalogueOnlyTheExtraEntriesShow) {
     launch(scene::mainMenu);
     app->wait(1350ms);

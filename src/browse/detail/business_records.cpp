@@ -33,7 +33,8 @@ int fontSizeAt(const Record& record, int position) {
 }
 
 AddressRecord readAddress(const Record& record) {
-    AddressRecord address{record.text(1), record.text(2), record.textOrEmpty(3), record.textOrEmpty(4)};
+    AddressRecord address{record.text(1, TextBox::Field), record.text(2, TextBox::Field),
+                          record.textOrEmpty(3, TextBox::Field), record.textOrEmpty(4, TextBox::Field)};
     const auto position = positionOf(record.number(9), record.number(10));
     if (position && record.number(11) > MyData::gpsAccLimit)
         address.destination = {*position, {record.textOrEmpty(9), record.textOrEmpty(10)}};
@@ -45,18 +46,19 @@ AddressRecord readAddress(const Record& record) {
 std::optional<BusinessRecord> readBusiness(const QByteArray& answer) {
     return readFirst(answer, [](const Record& record) {
         return BusinessRecord{.name = record.text(1),
-                              .phone = record.text(2),
-                              .secondPhone = record.textOrEmpty(3),
-                              .email = record.textOrEmpty(4),
+                              .phone = record.text(2, TextBox::Field),
+                              .secondPhone = record.textOrEmpty(3, TextBox::Field),
+                              .email = record.textOrEmpty(4, TextBox::Field),
                               .web = record.link(5).value_or(QString()),
-                              .summerHours = record.text(6),
-                              .winterHours = record.text(7),
-                              .street = record.text(8),
-                              .town = record.text(9),
-                              .fax = record.textOrEmpty(10),
-                              .description = record.description(11),
+                              .summerHours = record.text(6, TextBox::Field),
+                              .winterHours = record.text(7, TextBox::Field),
+                              .street = record.text(8, TextBox::Field),
+                              .town = record.text(9, TextBox::Field),
+                              .fax = record.textOrEmpty(10, TextBox::Field),
+                              .description = record.text(11, TextBox::Field),
                               .hasPromotion = record.number(12) > 0,
-                              .mobiles = {record.text(16), record.text(17), record.text(18)}};
+                              .mobiles = {record.text(16, TextBox::Field), record.text(17, TextBox::Field),
+                                          record.text(18, TextBox::Field)}};
     });
 }
 
@@ -68,7 +70,7 @@ std::optional<PromotionRecord> readPromotion(const QByteArray& answer) {
         return PromotionRecord{.titulo = record.text(1),
                                .tituloColor = colorAt(record, 2, Qt::white),
                                .tituloFS = fontSizeAt(record, 15),
-                               .texto1 = record.description(5),
+                               .texto1 = record.text(5, TextBox::Field),
                                .texto1Color = colorAt(record, 6, Qt::white),
                                .texto1FS = fontSizeAt(record, 16),
                                .code = record.textOrEmpty(9),

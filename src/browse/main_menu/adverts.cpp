@@ -29,9 +29,9 @@ Millis stayOf(std::optional<double> seconds) {
 std::vector<Advert> readAdverts(const QByteArray& answer) {
     std::vector<Advert> adverts;
     for (const Record& record : readRecords(answer, std::identity()))
-        if (const auto id = record.number(2); id && isAdvertImageName(record.textOrEmpty(5)))
+        if (const auto id = record.number(2); id && isAdvertImageName(record.exactOrEmpty(5)))
             adverts.push_back({.businessId = *id,
-                               .image = record.textOrEmpty(5),
+                               .image = record.exactOrEmpty(5),
                                .stay = stayOf(record.number(6)),
                                .lat = record.number(7),
                                .lon = record.number(8),

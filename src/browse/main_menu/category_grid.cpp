@@ -34,7 +34,7 @@ void CategoryGrid::createItemWindow() {
     window_ = controls.window(
         {.name = "Win1",
          .rect = area,
-         .contentWidth = std::max(cell(static_cast<int>(entries_.size())).right() + margin, area.width() + 1),
+         .contentWidth = std::max(cell(static_cast<int>(slots_.size())).right() + margin, area.width() + 1),
          .onPress = handlers_.onDisturbed,
          .onDragStart = onDragStart,
          .onDragEnd = onDragEnd});
@@ -42,19 +42,22 @@ void CategoryGrid::createItemWindow() {
 }
 
 void CategoryGrid::readMenuChoices() {
-    entries_ = Catalogue(app.platform.files).categories(mydata.langID, mydata.provincia);
-    entries_.push_back({QString::number(beachesEntryId), MyData::addCategory.beaches[mydata.langID]});
-    entries_.push_back({QString::number(photosEntryId), MyData::addCategory.photos[mydata.langID]});
-    entries_.resize(std::min(entries_.size(), positions));
+    slots_ = Catalogue(app.platform.files).categories(mydata.langID, mydata.provincia);
+    slots_.push_back(
+        CatalogueEntry{QString::number(beachesEntryId), MyData::addCategory.beaches[mydata.langID]});
+    slots_.push_back(
+        CatalogueEntry{QString::number(photosEntryId), MyData::addCategory.photos[mydata.langID]});
+    slots_.resize(std::min(slots_.size(), positions));
 }
 
 void CategoryGrid::createItems() {
-    for (int position = 1; position <= std::ssize(entries_); ++position)
-        createItem(position);
+    for (int position = 1; position <= std::ssize(slots_); ++position)
+        if (slots_[position - 1])
+            createItem(position);
 }
 
 void CategoryGrid::createItem(int position) {
-    const CatalogueEntry& entry = entries_[position - 1];
+    const CatalogueEntry& entry = *slots_[position - 1];
     const QString number = QString::number(position);
     const QRectF room = cell(position);
     const bool cramped = room.height() < 100;
@@ -95,7 +98,7 @@ void CategoryGrid::createItem(int position) {
 }
 
 void CategoryGrid::selectItem(int position, const Touch& touch) {
-    const CatalogueEntry& entry = entries_[position - 1];
+    const CatalogueEntry& entry = *slots_[position - 1];
     mydata.choiceID = entry.id;
     mydata.choice1 = entry.title;
     if (!dragOn_ && touch.inside)

@@ -37,7 +37,8 @@ private:
     [[nodiscard]] QRectF cell(int position) const;
 
     CategoryGridHandlers handlers_;
-    std::vector<CatalogueEntry> entries_;
+    /// By position, from 1; none where a category has no title, which leaves its position empty.
+    std::vector<std::optional<CatalogueEntry>> slots_;
     ScrollView window_;
     Timer dragRest_;
     bool dragOn_ = false;

@@ -9,7 +9,7 @@ namespace {
 
 /// These records carry no position, so a tap clears the one that an earlier choice left.
 Promotion readPromotion(const Record& record) {
-    return {.id = record.textOrEmpty(1),
+    return {.id = record.exactOrEmpty(1),
             .name = record.textOrEmpty(2),
             .headline = record.textOrEmpty(5),
             .islandWord = record.textOrEmpty(3),

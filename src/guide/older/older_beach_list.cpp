@@ -32,7 +32,7 @@ void OlderBeachList::didShow() {
 
 void OlderBeachList::receive(const QByteArray& body) {
     beaches_ = readRecords(body, [](const Record& record) {
-        return Beach{record.textOrEmpty(1), record.textOrEmpty(2)};
+        return Beach{record.exactOrEmpty(1), record.textOrEmpty(2)};
     });
     std::erase_if(beaches_, [](const Beach& beach) { return beach.id.isEmpty() || beach.name.isEmpty(); });
     std::vector<PictureList::Entry> entries;
