@@ -120,6 +120,23 @@ TEST_F(WebPages, ALongTitleMovesUpForItsSecondLine) {
     }
 }
 
+TEST_F(WebPages, ATitleTooWideForTheBarShrinksBetweenItsButtons) {
+    const QString name = "Hotel Miramar Corvena";
+    for (const char* scene : {scene::directionsPage, scene::businessSitePage}) {
+        SCOPED_TRACE(scene);
+        arriveAt(scene, [&](MyData& data) {
+            data.nextTitle = data.aTitle = name;
+            data.lastScreen = scene::businessDetail;
+        });
+        app->wait(2000ms);
+        const auto title = sightingOf(name);
+        ASSERT_TRUE(title);
+        EXPECT_GE(title->rect.left(), rectOf("backButton").right());
+        EXPECT_LE(title->rect.right(), rectOf("homeButton").left());
+        EXPECT_FALSE(title->cut);
+    }
+}
+
 TEST_F(WebPages, TheSpanishInformationPageHasNoLanguageFolder) {
     options.host.language = "es";
     arriveAt(scene::informationPage);
