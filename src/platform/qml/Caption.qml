@@ -29,7 +29,8 @@ Text {
         const spare = Math.max(0, width - found.width);
         leftPadding = align === Text.AlignLeft ? 0 : align === Text.AlignRight ? spare : spare / 2;
         rightPadding = spare - leftPadding;
-        if (fittedSize > 0)
+        // Only a change is written, so that a font bound from outside stays bound while it fits.
+        if (fittedSize > 0 && font.pixelSize !== fittedSize)
             font.pixelSize = fittedSize;
         fitting = false;
     }
