@@ -1,3 +1,4 @@
+#include "platform/display/stage.h"
 #include "support/journey.h"
 
 #include <set>
@@ -122,6 +123,19 @@ TEST_F(WebPages, ALongTitleMovesUpForItsSecondLine) {
 
 TEST_F(WebPages, ATitleTooWideForTheBarShrinksBetweenItsButtons) {
     const QString name = "Hotel Miramar Corvena";
+    // The size at which the scene draws the name.
+    const auto sizeOfName = [&] {
+        int size = 0;
+        forEachItem(*platform().display.sceneLayer().native(), [&](QQuickItem& item) {
+            if (item.inherits("QQuickText") && item.property("text").toString() == name)
+                size = item.property("font").value<QFont>().pixelSize();
+        });
+        return size;
+    };
+    arriveAt(scene::businessDetail, [](MyData& data) { data.choice3ID = "116"; });
+    app->wait(4000ms);
+    const int businessSize = sizeOfName();
+    ASSERT_GT(businessSize, 0);
     for (const char* scene : {scene::directionsPage, scene::businessSitePage}) {
         SCOPED_TRACE(scene);
         arriveAt(scene, [&](MyData& data) {
@@ -134,6 +148,7 @@ TEST_F(WebPages, ATitleTooWideForTheBarShrinksBetweenItsButtons) {
         EXPECT_GE(title->rect.left(), rectOf("backButton").right());
         EXPECT_LE(title->rect.right(), rectOf("homeButton").left());
         EXPECT_FALSE(title->cut);
+        EXPECT_EQ(sizeOfName(), businessSize);
     }
 }
 

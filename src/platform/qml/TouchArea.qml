@@ -1,6 +1,6 @@
 import QtQuick
 
-// Takes a control's touches, and lays the wash over all of it while a finger is down on it.
+// Takes a control's touches, and lays the wash over it while a finger is down on it.
 MouseArea {
     id: area
 
