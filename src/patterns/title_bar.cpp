@@ -8,6 +8,11 @@ namespace {
 constexpr qreal buttonSide = 45;
 constexpr qreal buttonMargin = 5;
 
+/// The size of a title that has no room at its own.
+constexpr int smaller(int size) {
+    return size - 4;
+}
+
 } // namespace
 
 void TitleBar::addButton(const QString& name, Side side, int icon, Action onPress) {
@@ -38,9 +43,16 @@ void TitleBar::setTitle(const TitleSpec& title) {
 void TitleBar::setNameTitle(const QString& name, qsizetype length, qreal limitOnWideScreen) {
     const bool overLimit =
         static_cast<qreal>(length) > (mydata.screenW ? limitOnWideScreen : 0.7 * mydata._W / 12);
-    setTitle({.text = name,
-              .size = MyData::fontSize1 - (overLimit ? 4 : 0),
-              .isLong = overLimit || wraps({.text = name})});
+    if (overLimit)
+        setTitle({.text = name, .size = smaller(MyData::fontSize1), .isLong = true});
+    else
+        setTitle({.text = name, .isLong = wraps({.text = name})});
+}
+
+void TitleBar::setFittedTitle(TitleSpec title) {
+    if (rows(title) > (title.isLong ? 2 : 1))
+        title.size = smaller(title.size);
+    setTitle(title);
 }
 
 bool TitleBar::exceedsLine(const QString& text, qreal byteWidth) const {
@@ -58,12 +70,18 @@ void TitleBar::keepInFront(Millis delay) {
 }
 
 bool TitleBar::wraps(const TitleSpec& title) const {
-    return app.fuse1.getTextRowsHeight(textSpec(title)).numRows > 1;
+    return rows(title) > 1;
+}
+
+int TitleBar::rows(const TitleSpec& title) const {
+    return app.fuse1.getTextRowsHeight(textSpec(title)).numRows;
 }
 
 TextSpec TitleBar::textSpec(const TitleSpec& title) const {
+    // Never wider than the room between the buttons, which stand at both ends on every scene.
+    const qreal between = mydata._W - 2 * (buttonMargin + buttonSide);
     return {.text = title.text,
-            .rect = layout.centred(0, title.widthShare * mydata._W),
+            .rect = layout.centred(0, std::min(title.widthShare * mydata._W, between)),
             .font = MyData::font1B,
             .size = title.size,
             .color = mydata.color.navy};

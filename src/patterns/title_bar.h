@@ -45,6 +45,9 @@ public:
     void setTitle(const TitleSpec& title);
     /// A name from the server: smaller and on two lines when its `length` is more than fits one.
     void setNameTitle(const QString& name, qsizetype length, qreal limitOnWideScreen);
+    /// A title that takes more lines at its size than its place holds (two for a long one, else one) is set
+    /// smaller, as a long name is.
+    void setFittedTitle(TitleSpec title);
     [[nodiscard]] const Item& title() const { return title_; }
 
     /// Whether the text has more bytes than a title line holds, at about `byteWidth` units each.
@@ -59,6 +62,7 @@ public:
     void keepInFront(Millis delay);
 
 private:
+    [[nodiscard]] int rows(const TitleSpec& title) const;
     [[nodiscard]] TextSpec textSpec(const TitleSpec& title) const;
 
     Item title_;

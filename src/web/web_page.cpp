@@ -50,10 +50,10 @@ void WebPage::addTitle() {
     constexpr qreal limitOnWideScreen = 32;
     const QString title = fitForScreen(spec.title(app), TextBox::Lines);
     const qreal limit = mydata.screenW ? limitOnWideScreen : spec.titleLimit(mydata);
-    titleBar_.setTitle({.text = title,
-                        .size = spec.titleSize,
-                        .isLong = static_cast<qreal>(byteLength(title)) > limit,
-                        .widthShare = spec.titleWidthShare});
+    titleBar_.setFittedTitle({.text = title,
+                              .size = spec.titleSize,
+                              .isLong = static_cast<qreal>(byteLength(title)) > limit,
+                              .widthShare = spec.titleWidthShare});
 }
 
 } // namespace corvena

@@ -25,6 +25,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 /// The stand-in's longest texts, in one language, where they show on Corvena.
 struct LongestTexts {
+    QString categoryTitle;
     const publisher::Category* categoryOfLongestSubcategory = nullptr;
     const publisher::Business* longestName = nullptr;
     const publisher::Business* longestPromotion = nullptr;
@@ -37,13 +38,17 @@ struct LongestTexts {
                 longest = &candidate;
         };
         qsizetype subcategoryLength = 0;
-        for (const publisher::Category& category : publisher::content().categories)
+        for (const publisher::Category& category : publisher::content().categories) {
+            if (const QString title = category.title.in(langID);
+                (category.islands & island::corvena) && title.size() > categoryTitle.size())
+                categoryTitle = title;
             for (const publisher::Subcategory& subcategory : category.subcategories)
                 if (const qsizetype length = subcategory.title.in(langID).size();
                     (category.islands & island::corvena) && length > subcategoryLength) {
                     categoryOfLongestSubcategory = &category;
                     subcategoryLength = length;
                 }
+        }
         for (const publisher::Business& business : publisher::content().businesses) {
             if (!(business.islands & island::corvena))
                 continue;
@@ -66,14 +71,21 @@ protected:
         options.host.pixels = std::get<Screen>(GetParam()).pixels;
     }
 
-    void visit(const QString& scene, Millis building, const std::function<void(MyData&)>& prepare = {}) {
+    void visit(const QString& scene, Millis building, const std::function<void(MyData&)>& prepare = {},
+               const QStringList& shown = {}) {
         arriveAt(scene, prepare);
-        settleAndCheck(building);
+        settleAndCheck(building, shown);
     }
-    void settleAndCheck(Millis building) {
+    /// Nothing is cut, and each of `shown` is on screen, on its own or within a longer text: a scene that
+    /// showed nothing would cut nothing either.
+    void settleAndCheck(Millis building, const QStringList& shown = {}) {
         app->wait(building);
-        const QStringList cut = cutTexts(app->screen().texts);
-        EXPECT_THAT(cut, IsEmpty()) << "on " << currentScene().toStdString();
+        const std::vector<Sighting> onScreen = app->screen().texts;
+        EXPECT_THAT(cutTexts(onScreen), IsEmpty()) << "on " << currentScene().toStdString();
+        for (const QString& text : shown)
+            EXPECT_TRUE(
+                std::ranges::any_of(onScreen, [&](const Sighting& seen) { return seen.what.contains(text); }))
+                << text.toStdString() << " is not on " << currentScene().toStdString();
     }
     /// Down the lists, from the grid's category to the business page.
     void walkDownTo(const publisher::Business& business) {
@@ -83,11 +95,14 @@ protected:
         if (hasSubcategories) {
             app->tapText(business.subcategory.title.in(langID()));
             app->until(scene::businessListing);
-            settleAndCheck(2500ms);
+            settleAndCheck(2500ms, {business.name});
         }
         app->tapText(business.name);
         app->until(scene::businessDetail);
-        settleAndCheck(4000ms);
+        QStringList shown{business.name};
+        if (business.promotion)
+            shown.append(business.promotion->title.in(langID()));
+        settleAndCheck(4000ms, shown);
     }
     [[nodiscard]] int langID() const { return std::get<Language>(GetParam()).langID; }
 
@@ -119,10 +134,13 @@ TEST_P(TextsFit, InTheShellAndTheMainMenu) {
 
     visit(scene::mainMenu, 1400ms);
     const qreal gridMiddle = rectOf("Win1").center().y();
+    bool sawLongestCategory = false;
     for (int drags = 0; drags < 5; ++drags) {
         app->drag({300, gridMiddle}, {60, gridMiddle});
         settleAndCheck(700ms);
+        sawLongestCategory = sawLongestCategory || texts().contains(longest.categoryTitle);
     }
+    EXPECT_TRUE(sawLongestCategory) << longest.categoryTitle.toStdString();
     app->tap("options");
     settleAndCheck(1000ms);
 
@@ -131,12 +149,17 @@ TEST_P(TextsFit, InTheShellAndTheMainMenu) {
     app->type(longest.longestName->name.section(u' ', 0, 0));
     app->submit();
     app->until(scene::searchResults);
-    settleAndCheck(2500ms);
+    settleAndCheck(2500ms, {longest.longestName->name});
 }
 
 TEST_P(TextsFit, DownTheListsToABusiness) {
-    visit(scene::subcategoryList, 1500ms,
-          [&](MyData& data) { data.choiceID = QString::number(longest.categoryOfLongestSubcategory->id); });
+    const publisher::Category& category = *longest.categoryOfLongestSubcategory;
+    QStringList subcategories;
+    for (const publisher::Subcategory& subcategory : category.subcategories)
+        subcategories.append(subcategory.title.in(langID()));
+    visit(
+        scene::subcategoryList, 1500ms, [&](MyData& data) { data.choiceID = QString::number(category.id); },
+        subcategories);
     walkDownTo(*longest.longestName);
     walkDownTo(*longest.longestPromotion);
     app->tap("4");
@@ -154,10 +177,12 @@ TEST_P(TextsFit, InTheGuide) {
     app->tapAt({160, 110});
     app->until(scene::beachList);
     settleAndCheck(2800ms);
-    visit(scene::beachDetail, 3000ms, [&](MyData& data) {
-        data.choice3ID = QString::number(longest.longestBeach->id);
-        data.nextTitle = longest.longestBeach->name;
-    });
+    visit(scene::beachDetail, 3000ms,
+          [&](MyData& data) {
+              data.choice3ID = QString::number(longest.longestBeach->id);
+              data.nextTitle = longest.longestBeach->name;
+          },
+          {longest.longestBeach->name});
     visit(scene::placesList, 1000ms, [](MyData& data) { data.choiceID = "21"; });
     visit(scene::photoGallery, 7000ms, [](MyData& data) { data.provincia = island::quilena; });
 }

@@ -1,5 +1,6 @@
 #include "platform/controls/push_button.h"
 #include "platform/controls/text_field.h"
+#include "platform/display/stage.h"
 #include "support/bare_platform.h"
 
 namespace corvena {
@@ -127,6 +128,18 @@ TEST_F(Controls, AlertsComeOneAtATimeAndCoverTheScene) {
     pilot.tapText("OK");
     pilot.tap("b");
     EXPECT_THAT(log, ElementsAre("closed", "tap"));
+}
+
+TEST_F(Controls, AnAlertsButtonIsDrawnInTheFontOfItsText) {
+    platform.alerts.show({"GPS", "off", "OK"});
+    pilot.settle();
+    QHash<QString, QString> families;
+    forEachItem(*platform.display.alertLayer().native(), [&](QQuickItem& item) {
+        if (item.inherits("QQuickText"))
+            families.insert(item.property("text").toString(), item.property("font").value<QFont>().family());
+    });
+    ASSERT_TRUE(families.contains("off") && families.contains("OK"));
+    EXPECT_EQ(families["OK"], families["off"]);
 }
 
 TEST_F(Controls, ConfirmBoxCoversLaterControlsUntilItsButtonClosesIt) {

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QTextLayout>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +48,69 @@ TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
         EXPECT_EQ(size < 13, shrinks) << text.toStdString();
         EXPECT_GE(size, 9) << text.toStdString();
         caption.remove();
+    }
+}
+
+/// The lines of a caption as they are drawn: a line that ends where a word breaks ends in a hyphen.
+QStringList linesOf(const Text& caption) {
+    const QString text = caption.get("text").toString();
+    QTextLayout layout(text, caption.get("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(caption.get("wrapMode").toInt()));
+    layout.setTextOption(option);
+    const qreal width =
+        caption.rect().width() - caption.get("leftPadding").toReal() - caption.get("rightPadding").toReal();
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString drawn = text.mid(line.textStart(), line.textLength());
+        if (drawn.endsWith(QChar::SoftHyphen))
+            drawn.back() = u'-';
+        lines.append(drawn.remove(QChar::SoftHyphen).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+TEST_F(Drawing, AWordBrokenAcrossLinesShowsAHyphenAndLeavesThreeLettersOnEachLine) {
+    const QFontMetricsF metrics(fontFor(layer, {}, 9)); // The least size, at which words break.
+    const struct {
+        QString text;
+        QString widest;    ///< The caption is as wide as this is at the least size.
+        QStringList lines; ///< Where the break must fall; empty where any good break will do.
+    } cases[] = {
+        {"Sehenswürdigkeiten", "Sehenswürdig", {"Sehens-", "würdigkeiten"}},
+        {"Ferienwohnungsvermietungen", "Ferienwohnungsver", {"Ferienwohnungs-", "vermietungen"}},
+        {"Immobilienvermittlung", "Immobilienv", {"Immobilien-", "vermittlung"}},
+        {"Bars & Cafés", "Bars &", {"Bars &", "Cafés"}},
+        {"Mallorquinischpaellapfanne", "Mallorqui", {}},
+        {"Strandkorbvermietungstarif am Hafen", "Strandkorb", {}},
+    };
+    for (const auto& [text, widest, expected] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        const Text caption = addText(
+            layer,
+            {.text = text, .rect = {0, 0, std::ceil(metrics.horizontalAdvance(widest)), 60}, .size = 13});
+        EXPECT_THAT(texts(), ElementsAre(text));
+        const QStringList lines = linesOf(caption);
+        caption.remove();
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(lines, expected);
+        }
+        // Lines joined again give the text back only where every break inside a word shows its hyphen.
+        QString joined = lines.value(0);
+        for (qsizetype line = 1; line < lines.size(); ++line) {
+            if (joined.endsWith(u'-')) {
+                joined.chop(1);
+                EXPECT_GE(joined.section(u' ', -1).size(), 3) << lines[line - 1].toStdString();
+                EXPECT_GE(lines[line].section(u' ', 0, 0).size(), 3) << lines[line].toStdString();
+            } else {
+                joined.append(u' ');
+            }
+            joined.append(lines[line]);
+        }
+        EXPECT_EQ(joined, text);
     }
 }
 

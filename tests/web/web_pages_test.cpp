@@ -1,3 +1,4 @@
+#include "platform/display/stage.h"
 #include "support/journey.h"
 
 #include <set>
@@ -117,6 +118,37 @@ TEST_F(WebPages, ALongTitleMovesUpForItsSecondLine) {
         arriveAt(each.scene, [&](MyData& mydata) { mydata.aTitle = each.title; });
         app->wait(1800ms);
         EXPECT_NEAR(rectOf(each.title).top(), each.top, 1) << each.title.toStdString();
+    }
+}
+
+TEST_F(WebPages, ATitleTooWideForTheBarShrinksBetweenItsButtons) {
+    const QString name = "Hotel Miramar Corvena";
+    // The size at which the scene draws the name.
+    const auto sizeOfName = [&] {
+        int size = 0;
+        forEachItem(*platform().display.sceneLayer().native(), [&](QQuickItem& item) {
+            if (item.inherits("QQuickText") && item.property("text").toString() == name)
+                size = item.property("font").value<QFont>().pixelSize();
+        });
+        return size;
+    };
+    arriveAt(scene::businessDetail, [](MyData& data) { data.choice3ID = "116"; });
+    app->wait(4000ms);
+    const int businessSize = sizeOfName();
+    ASSERT_GT(businessSize, 0);
+    for (const char* scene : {scene::directionsPage, scene::businessSitePage}) {
+        SCOPED_TRACE(scene);
+        arriveAt(scene, [&](MyData& data) {
+            data.nextTitle = data.aTitle = name;
+            data.lastScreen = scene::businessDetail;
+        });
+        app->wait(2000ms);
+        const auto title = sightingOf(name);
+        ASSERT_TRUE(title);
+        EXPECT_GE(title->rect.left(), rectOf("backButton").right());
+        EXPECT_LE(title->rect.right(), rectOf("homeButton").left());
+        EXPECT_FALSE(title->cut);
+        EXPECT_EQ(sizeOfName(), businessSize);
     }
 }
 

@@ -39,7 +39,8 @@ struct Inspection {
             if (const auto* picture = qobject_cast<const PictureItem*>(&item))
                 note(found.images, picture->fileName());
             else if (showsWords(item))
-                note(found.texts, item.property("text").toString(), isCut(item));
+                // A soft hyphen is seen only where a word breaks, and then as a hyphen at the line's end.
+                note(found.texts, item.property("text").toString().remove(QChar::SoftHyphen), isCut(item));
         }
         if (item.clip())
             window &= rect;

@@ -1,12 +1,60 @@
 #include "platform/display/text_fit.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTextLayout>
+
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace corvena {
 namespace {
 
 constexpr int runsOut = -1;
+
+/// A broken word leaves at least this many letters on each line.
+constexpr qsizetype leastPart = 3;
+
+/// Endings after which a German compound often joins its next word: "Ferienwohnungs|vermietung",
+/// "Sehens|würdigkeiten", "Immobilien|vermittlung".
+constexpr std::array seamEndings{u"ungs", u"heits", u"keits", u"schafts", u"tions", u"täts", u"ens", u"ien"};
+
+enum class Breaks { AtSeams, Anywhere };
+
+/// Whether a word may break after its first `letters`, as `breaks` allows.
+bool mayBreak(QStringView word, qsizetype letters, Breaks breaks) {
+    if (letters < leastPart || word.size() - letters < leastPart)
+        return false;
+    return breaks == Breaks::Anywhere || std::ranges::any_of(seamEndings, [&](const char16_t* ending) {
+               return word.first(letters).endsWith(QStringView(ending), Qt::CaseInsensitive);
+           });
+}
+
+/// The text with a soft hyphen wherever one of the words that `needsBreaks` picks may break: a line that
+/// ends there shows a hyphen, and the hyphen is not drawn anywhere else.
+QString withBreaks(const QString& text, Breaks breaks, const std::function<bool(QStringView)>& needsBreaks) {
+    QString broken;
+    broken.reserve(text.size() * 2);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = start;
+        while (end < text.size() && text[end].isLetter())
+            ++end;
+        if (end == start) {
+            broken.append(text[start++]);
+            continue;
+        }
+        const QStringView word = QStringView(text).sliced(start, end - start);
+        const bool breaksHere = needsBreaks(word);
+        for (qsizetype letters = 0; letters < word.size(); ++letters) {
+            if (breaksHere && mayBreak(word, letters, breaks))
+                broken.append(QChar::SoftHyphen);
+            broken.append(word[letters]);
+        }
+        start = end;
+    }
+    return broken;
+}
 
 struct Trial {
     const QString& text;
@@ -50,6 +98,11 @@ struct Trial {
     }
 };
 
+/// The text as a caption takes it, with its line breaks as they were given.
+QString shown(QString lines) {
+    return lines.replace(QChar::LineSeparator, u'\n');
+}
+
 } // namespace
 
 TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, qreal lineSpacing,
@@ -57,39 +110,66 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     if (size <= 0) // A font given in points.
         size = QFontInfo(font).pixelSize();
     leastSize = std::min(leastSize, size);
-    // A line break in a plain text separates lines, as it does where the text is drawn.
+    // A line break in a plain text separates lines, as it does where the text is drawn. Breaks are placed
+    // here alone, so any that an earlier fit placed go.
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
-    const Trial trial{lines, room, lineSpacing};
-    if (!trial.fitsAt(font, leastSize, QTextOption::WordWrap)) {
-        constexpr auto breaking = QTextOption::WrapAtWordBoundaryOrAnywhere;
-        const int lineCount = trial.lines(font, leastSize, breaking, room.width());
-        if (lineCount == runsOut)
-            return {.pixelSize = leastSize, .breaksWords = true, .width = room.width()};
-        // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
-        // breaks it near its middle.
-        qreal narrow = room.width() / 2;
-        qreal wide = room.width();
-        while (wide - narrow > 0.5) {
-            const qreal middle = (narrow + wide) / 2;
-            (trial.lines(font, leastSize, breaking, middle) == lineCount ? wide : narrow) = middle;
+    lines.remove(QChar::SoftHyphen);
+    if (const Trial whole{lines, room, lineSpacing}; whole.fitsAt(font, leastSize, QTextOption::WordWrap)) {
+        // The largest size that fits lies in [fitting, failing).
+        int fitting = leastSize;
+        int failing = size + 1;
+        while (failing - fitting > 1) {
+            const int middle = (fitting + failing) / 2;
+            (whole.fitsAt(font, middle, QTextOption::WordWrap) ? fitting : failing) = middle;
         }
-        return {.pixelSize = leastSize, .breaksWords = true, .width = wide};
+        return {.pixelSize = fitting, .width = room.width(), .text = shown(lines)};
     }
-    // The largest size that fits lies in [fitting, failing).
-    int fitting = leastSize;
-    int failing = size + 1;
-    while (failing - fitting > 1) {
-        const int middle = (fitting + failing) / 2;
-        (trial.fitsAt(font, middle, QTextOption::WordWrap) ? fitting : failing) = middle;
+
+    // Words break only where they must: those too wide for a line, at a seam if that is enough, and
+    // failing that every word, wherever it leaves enough letters on both lines.
+    QFont least = font;
+    least.setPixelSize(leastSize);
+    const QFontMetricsF metrics(least);
+    // An endless word is as too wide as its beginning.
+    const auto tooWide = [&](QStringView word) {
+        constexpr qsizetype enough = 256;
+        return metrics.horizontalAdvance(word.first(std::min(word.size(), enough)).toString()) > room.width();
+    };
+    const auto every = [](QStringView) { return true; };
+    const QString candidates[] = {withBreaks(lines, Breaks::AtSeams, tooWide),
+                                  withBreaks(lines, Breaks::Anywhere, tooWide),
+                                  withBreaks(lines, Breaks::Anywhere, every)};
+    const QString* broken = std::ranges::find_if(candidates, [&](const QString& candidate) {
+        return Trial{candidate, room, lineSpacing}.fitsAt(font, leastSize, QTextOption::WordWrap);
+    });
+    // Where even that has too little room, a word breaks anywhere, and what still has none is elided.
+    const auto wrap =
+        broken == std::end(candidates) ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+    if (broken == std::end(candidates))
+        broken = &candidates[2];
+    const Trial trial{*broken, room, lineSpacing};
+    const int lineCount = trial.lines(font, leastSize, wrap, room.width());
+    if (lineCount == runsOut)
+        return {.pixelSize = leastSize, .breaksWords = true, .width = room.width(), .text = shown(*broken)};
+    // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
+    // breaks it near its middle.
+    qreal narrow = room.width() / 2;
+    qreal wide = room.width();
+    while (wide - narrow > 0.5) {
+        const qreal middle = (narrow + wide) / 2;
+        (trial.lines(font, leastSize, wrap, middle) == lineCount ? wide : narrow) = middle;
     }
-    return {.pixelSize = fitting, .width = room.width()};
+    return {.pixelSize = leastSize, .breaksWords = true, .width = wide, .text = shown(*broken)};
 }
 
 QVariantMap TextFitter::fit(const QString& text, const QFont& font, int size, qreal width, qreal height,
                             qreal lineSpacing, int leastSize) const {
     const TextFit fit = fitText(text, font, size, {width, height}, lineSpacing, leastSize);
-    return {{"pixelSize", fit.pixelSize}, {"breaksWords", fit.breaksWords}, {"width", fit.width}};
+    return {{"pixelSize", fit.pixelSize},
+            {"breaksWords", fit.breaksWords},
+            {"width", fit.width},
+            {"text", fit.text}};
 }
 
 } // namespace corvena

@@ -15,10 +15,14 @@ struct TextFit {
     bool breaksWords = false;
     /// Of the lines, no more than the box's; narrower where that evens out the lines of a broken word.
     qreal width = 0;
+    /// What to draw: where words break, with a soft hyphen at each place where one may, so that a broken
+    /// word shows a hyphen at the end of its line.
+    QString text;
 };
 
 /// The largest size, from `size` down to `leastSize`, at which `text` fits `room` with its words whole;
-/// failing that, the least size with words broken where they must be. `lineSpacing` scales each line's
+/// failing that, the least size with words broken where they must be, each leaving at least three letters
+/// on each line, at the seam of a compound where that is enough. `lineSpacing` scales each line's
 /// height. Each trial lays out only the lines that the room can hold, so a long text costs no more than a
 /// short one.
 [[nodiscard]] TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room,
@@ -29,7 +33,7 @@ class TextFitter : public QObject {
     Q_OBJECT
 
 public:
-    /// Answers `pixelSize`, `breaksWords` and `width`.
+    /// Answers `pixelSize`, `breaksWords`, `width` and `text`.
     Q_INVOKABLE [[nodiscard]] QVariantMap fit(const QString& text, const QFont& font, int size, qreal width,
                                               qreal height, qreal lineSpacing, int leastSize) const;
 };

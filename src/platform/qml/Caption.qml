@@ -1,7 +1,8 @@
 import QtQuick
 
 // Plain text that wraps. Where its height is fixed it shrinks to fit, with its words whole while the least size
-// allows; beyond that, a word breaks rather than being cut, and only what still has no room is elided.
+// allows; beyond that, a word breaks with a hyphen rather than being cut, and only what still has no room is
+// elided.
 Text {
     id: caption
 
@@ -23,14 +24,18 @@ Text {
         // A caption that stops shrinking gets its own size back.
         const found = shrinks && width > 0 && height > 0
             ? stage.texts.fit(text, font, askedSize, width, height, lineHeight, 9)
-            : {pixelSize: askedSize, breaksWords: true, width: width};
+            : {pixelSize: askedSize, breaksWords: true, width: width, text: text.replace(/\u00ad/g, "")};
         fittedSize = found.pixelSize;
         wrapMode = found.breaksWords ? Text.Wrap : Text.WordWrap;
         const spare = Math.max(0, width - found.width);
         leftPadding = align === Text.AlignLeft ? 0 : align === Text.AlignRight ? spare : spare / 2;
         rightPadding = spare - leftPadding;
-        if (fittedSize > 0)
+        // Only a change is written, so that a font bound from outside stays bound while it fits.
+        if (fittedSize > 0 && font.pixelSize !== fittedSize)
             font.pixelSize = fittedSize;
+        // Where words break, the text carries the places where they may.
+        if (text !== found.text)
+            text = found.text;
         fitting = false;
     }
 

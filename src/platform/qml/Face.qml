@@ -69,5 +69,9 @@ Item {
         enabled: false
         wash: face.wash
         radius: face.radius
+        // An icon alone is drawn in the middle of the padded room, and its press is seen around it.
+        washShift: face.caption === ""
+            ? Qt.point((face.padLeft - face.padRight) / 2, (face.padTop - face.padBottom) / 2)
+            : Qt.point(0, 0)
     }
 }
