@@ -1,8 +1,10 @@
+#include "publisher/gzip.h"
 #include "support/hold_meter.h"
 #include "support/journey.h"
 #include "support/trickle.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
@@ -19,6 +21,9 @@ QByteArray pictureBomb() {
     image.save(&png, "PNG");
     return png.data();
 }
+
+/// What a picture that the server breaks may add to the peak.
+constexpr double allowedPictureGrowthMiB = 100;
 
 /// What reading a refused 16 MB answer may add to the peak. The address sanitizer's allocator holds freed
 /// blocks back for a while, so that build keeps more at once.
@@ -89,6 +94,57 @@ TEST_F(HostileServer, PicturesTooLargeToKeepLeaveTheDataFolderAlone) {
     EXPECT_LT(meter.longest(), longestHold);
     EXPECT_LT(dataFolderBytes() - before, 1 << 20);
     EXPECT_THAT(images(), Contains("qmark.png"));
+}
+
+TEST_F(HostileServer, CompressedPicturesCutShortAreNeverKept) {
+    syncCatalogue();
+    publisher.intercept([](const publisher::Request& request, const publisher::Response& normal) {
+        return request.target.contains("/1_L.jpg") || request.target.contains("logo_M.jpg")
+                   ? std::optional(publisher::Response{.body = publisher::gzipped(normal.body),
+                                                       .contentEncoding = "gzip",
+                                                       .delivery = publisher::Delivery::Cut})
+                   : std::nullopt;
+    });
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_THAT(images(), Contains("qmark.png"));
+    arriveAt(scene::businessDetail, [](MyData& data) {
+        data.choice3ID = "101";
+        data.lastPage = scene::businessListing;
+    });
+    app->wait(6s);
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    EXPECT_GT(asked("logo_M.jpg"), 0);
+    EXPECT_FALSE(QFile::exists(documentPath("101_logo_M.jpg")));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"*_1_L.jpg"}), IsEmpty());
+}
+
+TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
+    syncCatalogue();
+    const QStringList ownFiles = QDir(documentPath("")).entryList(QDir::Files);
+    ASSERT_THAT(ownFiles, IsSupersetOf({"kelmor.sqlite", "qmark.png"}));
+    // Larger than the folders may hold, without taking the room: files with holes, used a day ago.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (int picture = 0; picture < 33; ++picture) {
+        QFile old(documentPath(QString("old%1_1_L.jpg").arg(picture)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.resize(8 << 20) &&
+                    old.setFileTime(dayAgo, QFileDevice::FileAccessTime));
+    }
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    const QStringList kept = QDir(documentPath("")).entryList(QDir::Files);
+    EXPECT_THAT(kept, IsSupersetOf(ownFiles));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"old*"}), testing::SizeIs(testing::Lt(33)));
+    const QStringList downloaded = QDir(documentPath("")).entryList({"[0-9]*_1_L.jpg"});
+    const QStringList shown = images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
+    EXPECT_THAT(shown, Not(IsEmpty()));
+    EXPECT_THAT(downloaded, IsSupersetOf(shown));
+    EXPECT_LE(dataFolderBytes(), 256 << 20);
 }
 
 TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {

@@ -1,7 +1,10 @@
+#include "publisher/gzip.h"
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
 #include "support/trickle.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QNetworkReply>
 #include <QProcess>
@@ -168,20 +171,78 @@ TEST_F(Network, BlockingCallsTellAnOpenPortFromAClosedOne) {
     EXPECT_FALSE(blockingGet("file:///etc/passwd"));
 }
 
-TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTry) {
+TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTryHoweverItsEndIsTold) {
     constexpr qint64 json = 16 << 20;
     constexpr qint64 picture = 8 << 20;
-    server.answer("json/largest", QByteArray(json, ' '));
-    server.answer("json/larger", QByteArray(json + 1, ' '));
-    server.answer("picture/largest", QByteArray(picture, 'x'));
-    server.answer("picture/larger", QByteArray(picture + 1, 'x'));
+    const std::map<QString, QByteArray> bodies{{"json/largest", QByteArray(json, ' ')},
+                                               {"json/larger", QByteArray(json + 1, ' ')},
+                                               {"picture/largest", QByteArray(picture, 'x')},
+                                               {"picture/larger", QByteArray(picture + 1, 'x')}};
+    const std::map<QString, publisher::Framing> framings{{"length", publisher::Framing::Length},
+                                                         {"chunked", publisher::Framing::Chunked},
+                                                         {"close", publisher::Framing::Close}};
+    server.intercept([&](const publisher::Request& request, const publisher::Response&) {
+        const QStringList path = request.target.split(u'/', Qt::SkipEmptyParts);
+        return publisher::Response{.body = bodies.at(path.mid(1).join(u'/')),
+                                   .framing = framings.at(path[0])};
+    });
 
-    EXPECT_EQ(get(root + "json/largest").body.size(), json);
-    EXPECT_TRUE(get(root + "json/larger").isError);
-    const File file = File::document("photo.jpg");
-    EXPECT_EQ(download(root + "picture/larger", file), Download::Failed);
+    for (const auto& [name, framing] : framings) {
+        SCOPED_TRACE(name.toStdString());
+        const QString at = root + name + u'/';
+        EXPECT_EQ(get(at + "json/largest").body.size(), json);
+        EXPECT_TRUE(get(at + "json/larger").isError);
+        const File file = File::document("photo.jpg");
+        EXPECT_EQ(download(at + "picture/larger", file), Download::Failed);
+        EXPECT_FALSE(platform.files.exists(file));
+        EXPECT_EQ(download(at + "picture/largest", file), Download::Stored);
+        QFile::remove(platform.files.path(file));
+    }
+}
+
+/// A reply that is over without an error of its own, as the network may hand over one that was cut.
+class FinishedReply : public QNetworkReply {
+public:
+    FinishedReply(qint64 declaredLength, const QByteArray& body) {
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        setHeader(QNetworkRequest::ContentLengthHeader, declaredLength);
+        body_.setData(body);
+        body_.open(QIODevice::ReadOnly);
+        QIODevice::open(QIODevice::ReadOnly);
+        setFinished(true);
+    }
+    void abort() override {}
+    [[nodiscard]] qint64 bytesAvailable() const override {
+        return body_.bytesAvailable() + QIODevice::bytesAvailable();
+    }
+
+private:
+    qint64 readData(char* data, qint64 most) override { return body_.read(data, most); }
+
+    QBuffer body_;
+};
+
+TEST(AnswerOfAReply, BodyShorterThanItsDeclaredLengthIsNone) {
+    FinishedReply whole(10, "0123456789");
+    EXPECT_EQ(answerOf(whole).body, "0123456789");
+    FinishedReply cut(10, "01234");
+    EXPECT_TRUE(answerOf(cut).isError);
+}
+
+TEST_F(Network, CompressedPictureCutShortIsAFailedTryAndCompressedJsonStillUnpacks) {
+    QByteArray content;
+    for (int number = 0; number < 300; ++number)
+        content += QByteArray::number(number * 7919 % 1000) + ' ';
+    server.intercept([&](const publisher::Request& request, const publisher::Response&) {
+        return publisher::Response{.body = publisher::gzipped(content),
+                                   .contentEncoding = "gzip",
+                                   .delivery = request.target.contains("cut") ? publisher::Delivery::Cut
+                                                                              : publisher::Delivery::Whole};
+    });
+    const File file = File::document("logo.jpg");
+    EXPECT_EQ(download(root + "cut/logo.jpg", file), Download::Failed);
     EXPECT_FALSE(platform.files.exists(file));
-    EXPECT_EQ(download(root + "picture/largest", file), Download::Stored);
+    EXPECT_EQ(get(root + "whole/list").body, content);
 }
 
 TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
@@ -200,6 +261,48 @@ TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
     pilot.wait(1ms);
     EXPECT_THAT(log, ElementsAre("error"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.held() == 0; }, 20'000)) << "It is still sending.";
+}
+
+/// The answer of a paced request, which is asked for and on its way when this is made.
+class PacedAnswer {
+public:
+    PacedAnswer(Http& http, const publisher::StandIn& server, const QString& address) {
+        http.get(address, [this](const Answer& given) { answer = given; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.held() == 1; }, 20'000)) << "It never came.";
+    }
+    std::optional<Answer> answer;
+};
+
+TEST_F(Network, AnswerThatFlowsFasterThanTheRateFloorIsNeverEndedByTime) {
+    const QByteArray body(200 << 10, 'x');
+    server.intercept([&](const publisher::Request&, const publisher::Response&) {
+        return publisher::Response{.body = body, .delivery = publisher::Delivery::Paced};
+    });
+    PacedAnswer paced(platform.http, server, root + "slow");
+    for (int second = 0; second < 100; ++second) {
+        ASSERT_TRUE(server.letPacedGo(2 << 10));
+        pilot.wait(1s);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paced.answer.has_value(); }, 20'000));
+    EXPECT_EQ(paced.answer->body.size(), body.size());
+}
+
+TEST_F(Network, AnswerFailsOnceItHasComeSlowerThanAKibibyteASecondFromAMinuteOn) {
+    server.intercept([](const publisher::Request&, const publisher::Response&) {
+        return publisher::Response{.body = QByteArray(1 << 20, 'x'), .delivery = publisher::Delivery::Paced};
+    });
+    PacedAnswer paced(platform.http, server, root + "slow");
+    // 64 KiB at once are enough for 64 s; a byte a second keeps the silence away.
+    ASSERT_TRUE(server.letPacedGo(64 << 10));
+    for (int second = 0; second < 63; ++second) {
+        pilot.wait(1s);
+        ASSERT_TRUE(server.letPacedGo(1));
+    }
+    pilot.wait(900ms);
+    EXPECT_FALSE(paced.answer);
+    pilot.wait(300ms);
+    ASSERT_TRUE(paced.answer);
+    EXPECT_TRUE(paced.answer->isError);
 }
 
 TEST_F(Network, FiveRedirectsAreFollowedAndNoMore) {
@@ -279,23 +382,58 @@ TEST_F(Network, CallEndedAtAnyMomentAnswersOnceAndQuietly) {
     }
 }
 
-TEST_F(Network, DownloadsStopAddingOnceTheyKeepTheLimit) {
+TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     Http limited(platform.clock, platform.files, {.storedBytes = 1000});
-    const auto downloadInto = [&](const QString& name) {
+    limited.keep([](const QString& name) { return name == "shown.jpg"; });
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto keepUsed = [&](const QString& name, qint64 bytes, int hoursAgo) {
+        const File file = File::document(name);
+        platform.files.write(file, QByteArray(bytes, 'x'));
+        QFile written(platform.files.path(file));
+        written.open(QIODevice::ReadWrite);
+        written.setFileTime(now.addSecs(-3600 * hoursAgo), QFileDevice::FileAccessTime);
+    };
+    keepUsed("kelmor.sqlite", 100, 9);
+    keepUsed("notes.txt", 100, 9);
+    keepUsed("shown.jpg", 100, 9);
+    keepUsed("older.png", 200, 3);
+    keepUsed("old.jpg", 200, 2);
+    keepUsed("recent.jpg", 200, 1);
+    const auto downloadInto = [&](const QString& name, qint64 bytes) {
+        server.answer(name, QByteArray(bytes, 'x'));
         std::optional<Download> outcome;
-        limited.download(root + "photo", File::document(name), [&](Download given) { outcome = given; });
+        limited.download(root + name, File::document(name), [&](Download given) { outcome = given; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
         return outcome;
     };
-    server.answer("photo", QByteArray(400, 'x'));
-    EXPECT_EQ(downloadInto("1.jpg"), Download::Stored);
-    EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
-    EXPECT_EQ(downloadInto("3.jpg"), Download::Refused);
-    EXPECT_EQ(downloadInto("1.jpg"), Download::Stored) << "A replaced file frees its room.";
-    server.answer("photo", QByteArray(600, 'x'));
-    EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
-    EXPECT_EQ(downloadInto("1.jpg"), Download::Refused);
-    EXPECT_THAT(storedFiles(), testing::UnorderedElementsAre("1.jpg", "2.jpg"));
+
+    EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "old.jpg",
+                                                    "recent.jpg", "new.jpg"));
+    EXPECT_EQ(downloadInto("new.jpg", 500), Download::Stored) << "A replaced file frees its room.";
+    EXPECT_THAT(storedFiles(),
+                UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
+    EXPECT_EQ(downloadInto("large.jpg", 900), Download::Stored) << "Its own limit is all that it must keep.";
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "large.jpg"));
+}
+
+TEST_F(Network, PictureOnScreenStaysWhenDownloadsMakeRoom) {
+    const File shown = File::document("shown.png");
+    paint(shown, Qt::red);
+    addImage(layer, {shown, {0, 0, 50, 50}});
+    const File old = File::document("old.jpg");
+    platform.files.write(old, "old");
+    // Far larger than they look, with holes, and both used before the screen was drawn.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const auto& [file, bytes] : {std::pair(shown, 250 << 20), std::pair(old, 4 << 20)}) {
+        QFile large(platform.files.path(file));
+        ASSERT_TRUE(
+            large.open(QIODevice::ReadWrite) && large.resize(bytes) &&
+            large.setFileTime(dayAgo.addSecs(file.name == old.name ? 60 : 0), QFileDevice::FileAccessTime));
+    }
+    server.answer("new.jpg", QByteArray(8 << 20, 'x'));
+    EXPECT_EQ(download(root + "new.jpg", File::document("new.jpg")), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("shown.png", "new.jpg"));
 }
 
 } // namespace

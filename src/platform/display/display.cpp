@@ -55,6 +55,15 @@ qint64 Display::textureMemory() const {
     return bytes;
 }
 
+bool Display::showsPicture(const QString& fileName) const {
+    bool shown = false;
+    forEachItem(*stage_->contentItem(), [&](QQuickItem& item) {
+        if (const auto* picture = qobject_cast<PictureItem*>(&item))
+            shown = shown || picture->fileName() == fileName;
+    });
+    return shown;
+}
+
 QWindow& Display::window() const {
     return *stage_;
 }

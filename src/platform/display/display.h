@@ -65,6 +65,8 @@ public:
 
     /// The bytes of all pictures that are held for drawing.
     [[nodiscard]] qint64 textureMemory() const;
+    /// Whether a picture drawn from a file of that name is on screen.
+    [[nodiscard]] bool showsPicture(const QString& fileName) const;
 
     [[nodiscard]] QWindow& window() const;
     [[nodiscard]] QPointF toWindow(QPointF contentPoint) const;

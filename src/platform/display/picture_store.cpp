@@ -43,6 +43,7 @@ PictureStore::PictureStore(const Files& files, std::vector<ImageSuffix> suffixes
       others_(rememberedDownloads) {}
 
 QImage PictureStore::load(const File& file, QSizeF size) {
+    files_.recordUse(file);
     const QSize wanted = (size * density_).toSize().expandedTo({1, 1});
     if (file.folder != Folder::Resource) {
         const QString path = bestPath(file);
