@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace corvena {
 namespace {
@@ -145,6 +146,20 @@ TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
     EXPECT_THAT(shown, Not(IsEmpty()));
     EXPECT_THAT(downloaded, IsSupersetOf(shown));
     EXPECT_LE(dataFolderBytes(), 256 << 20);
+
+    // The bundled placeholder stays, even as the picture used longest ago.
+    QFile placeholder(documentPath("qmark.png"));
+    ASSERT_TRUE(placeholder.open(QIODevice::ReadWrite) &&
+                placeholder.setFileTime(dayAgo.addDays(-1), QFileDevice::FileAccessTime));
+    const qsizetype oldBefore = QDir(documentPath("")).entryList({"old*"}).size();
+    publisher.answer("extra.jpg", QByteArray(8 << 20, 'x'));
+    std::optional<Download> outcome;
+    platform().http.download(publisher.root() + "extra.jpg", File::document("extra.jpg"),
+                             [&](Download given) { outcome = given; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+    EXPECT_EQ(outcome, Download::Stored);
+    EXPECT_TRUE(QFile::exists(documentPath("qmark.png")));
+    EXPECT_LT(QDir(documentPath("")).entryList({"old*"}).size(), oldBefore);
 }
 
 TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {

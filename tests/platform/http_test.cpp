@@ -200,13 +200,27 @@ TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTryHoweverItsEndIsTold) {
     }
 }
 
-/// A reply that is over without an error of its own, as the network may hand over one that was cut.
+/// A reply to a request for `asked` encodings that is over without an error of its own, as the network may
+/// hand over one that was cut.
 class FinishedReply : public QNetworkReply {
 public:
-    FinishedReply(qint64 declaredLength, const QByteArray& body) {
+    struct Given {
+        QByteArray asked;
+        QByteArray encoding;
+        qint64 declaredLength = 0;
+        QByteArray body;
+    };
+
+    explicit FinishedReply(const Given& given) {
+        QNetworkRequest request;
+        if (!given.asked.isEmpty())
+            request.setRawHeader("Accept-Encoding", given.asked);
+        setRequest(request);
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
-        setHeader(QNetworkRequest::ContentLengthHeader, declaredLength);
-        body_.setData(body);
+        setHeader(QNetworkRequest::ContentLengthHeader, given.declaredLength);
+        if (!given.encoding.isEmpty())
+            setRawHeader("Content-Encoding", given.encoding);
+        body_.setData(given.body);
         body_.open(QIODevice::ReadOnly);
         QIODevice::open(QIODevice::ReadOnly);
         setFinished(true);
@@ -222,11 +236,20 @@ private:
     QBuffer body_;
 };
 
-TEST(AnswerOfAReply, BodyShorterThanItsDeclaredLengthIsNone) {
-    FinishedReply whole(10, "0123456789");
-    EXPECT_EQ(answerOf(whole).body, "0123456789");
-    FinishedReply cut(10, "01234");
-    EXPECT_TRUE(answerOf(cut).isError);
+TEST(AnswerOfAReply, BodyShorterThanItsDeclaredLengthIsNoneUnlessQtUnpackedIt) {
+    const std::pair<FinishedReply::Given, bool> cases[] = {
+        {{.declaredLength = 10, .body = "0123456789"}, true},
+        {{.declaredLength = 10, .body = "01234"}, false},
+        {{.asked = "identity", .encoding = "gzip", .declaredLength = 10, .body = "01234"}, false},
+        // Unpacked, a body has a length of its own, and nothing to compare it with.
+        {{.encoding = "gzip", .declaredLength = 10, .body = "01234"}, true}};
+    for (const auto& [given, isAnswer] : cases) {
+        SCOPED_TRACE(given.body.toStdString() + " as " + given.encoding.toStdString());
+        FinishedReply reply(given);
+        const Answer answer = answerOf(reply);
+        EXPECT_EQ(answer.isError, !isAnswer);
+        EXPECT_EQ(answer.body, isAnswer ? given.body : "");
+    }
 }
 
 TEST_F(Network, CompressedPictureCutShortIsAFailedTryAndCompressedJsonStillUnpacks) {
