@@ -171,7 +171,8 @@ Call Http::fetch(const QString& address, Body kind, AnswerHandler onAnswer) {
     return Call(reply);
 }
 
-/// Nothing of the body is read before it has all come, so what is available is all that came.
+/// Ends the reply once it has come slower than the floor, or looks again when it would have, if nothing more
+/// comes. Nothing of the body is read before it has all come, so what is available is all that came.
 void Http::holdToRateFloor(QNetworkReply* reply, Millis sentAt, const std::shared_ptr<Timer>& check) {
     const Millis covered = coveredBy(reply->bytesAvailable());
     const Millis since = clock_.now() - sentAt;

@@ -77,7 +77,7 @@ public:
     Call download(const QString& address, const File& file, DownloadHandler onEnd);
 
     /// Adds a test of the files, by name, that must stay when downloads make room, such as the pictures on
-    /// screen. Only pictures are ever removed.
+    /// screen. Only files named as pictures, .jpg, .jpeg or .png, are ever removed.
     void keep(std::function<bool(const QString& fileName)> isKept);
 
     /// Ends every request under way with the error flag.
