@@ -286,14 +286,44 @@ TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.held() == 0; }, 20'000)) << "It is still sending.";
 }
 
-/// The answer of a paced request, which is asked for and on its way when this is made.
+/// The latest reply that its connection told of anything.
+class ReplySpy : public QObject {
+public:
+    ReplySpy() { qApp->installEventFilter(this); }
+    ~ReplySpy() override { qApp->removeEventFilter(this); }
+    [[nodiscard]] qint64 received() const { return reply_ ? reply_->bytesAvailable() : 0; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* /*event*/) override {
+        if (auto* reply = qobject_cast<QNetworkReply*>(watched))
+            reply_ = reply;
+        return false;
+    }
+
+    QPointer<QNetworkReply> reply_;
+};
+
+/// A request for a paced answer, which is on its way when this is made, and the part of it let come so far.
 class PacedAnswer {
 public:
-    PacedAnswer(Http& http, const publisher::StandIn& server, const QString& address) {
+    PacedAnswer(Http& http, publisher::StandIn& server, const QString& address) : server_(server) {
         http.get(address, [this](const Answer& given) { answer = given; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return server.held() == 1; }, 20'000)) << "It never came.";
     }
+    /// Lets `bytes` more come, and waits on the wall clock until the reply has them all or has ended, so that
+    /// the virtual time let pass next finds them there.
+    [[nodiscard]] bool letCome(qsizetype bytes) {
+        sent_ += bytes;
+        return server_.letPacedGo(bytes) &&
+               QTest::qWaitFor([&] { return answer || replies_.received() >= sent_; }, 20'000);
+    }
+
     std::optional<Answer> answer;
+
+private:
+    publisher::StandIn& server_;
+    ReplySpy replies_;
+    qsizetype sent_ = 0;
 };
 
 TEST_F(Network, AnswerThatFlowsFasterThanTheRateFloorIsNeverEndedByTime) {
@@ -303,10 +333,10 @@ TEST_F(Network, AnswerThatFlowsFasterThanTheRateFloorIsNeverEndedByTime) {
     });
     PacedAnswer paced(platform.http, server, root + "slow");
     for (int second = 0; second < 100; ++second) {
-        ASSERT_TRUE(server.letPacedGo(2 << 10));
+        ASSERT_TRUE(paced.letCome(2 << 10));
         pilot.wait(1s);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return paced.answer.has_value(); }, 20'000));
+    ASSERT_TRUE(paced.answer);
     EXPECT_EQ(paced.answer->body.size(), body.size());
 }
 
@@ -316,10 +346,10 @@ TEST_F(Network, AnswerFailsOnceItHasComeSlowerThanAKibibyteASecondFromAMinuteOn)
     });
     PacedAnswer paced(platform.http, server, root + "slow");
     // 64 KiB at once are enough for 64 s; a byte a second keeps the silence away.
-    ASSERT_TRUE(server.letPacedGo(64 << 10));
+    ASSERT_TRUE(paced.letCome(64 << 10));
     for (int second = 0; second < 63; ++second) {
         pilot.wait(1s);
-        ASSERT_TRUE(server.letPacedGo(1));
+        ASSERT_TRUE(paced.letCome(1));
     }
     pilot.wait(900ms);
     EXPECT_FALSE(paced.answer);
