@@ -222,29 +222,31 @@ void Http::count(const QString& folder) {
 }
 
 /// Counts the folders afresh, since others may have written to them, and removes pictures until `adding`
-/// more bytes fit or none is left that may go. A picture within its own limit is kept even then.
+/// more bytes fit or none is left that may go; a picture within its own limit is kept even then. It frees a
+/// sixteenth of the limit beyond that, so that the next downloads fit without another look at every file.
 void Http::makeRoom(const QString& replacing, qint64 adding) {
+    static const QStringList pictureSuffixes{"jpg", "jpeg", "png"};
     std::vector<QFileInfo> pictures;
     storedBytes_ = 0;
     for (const QString& folder : countedFolders_)
         for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
             storedBytes_ += each.size();
-            if (each.absoluteFilePath() != replacing && mayRemove(each))
+            if (pictureSuffixes.contains(each.suffix(), Qt::CaseInsensitive) &&
+                each.absoluteFilePath() != replacing)
                 pictures.push_back(each);
         }
     std::ranges::sort(pictures, {}, [](const QFileInfo& each) { return each.lastRead(); });
+    const qint64 enough = limits_.storedBytes - limits_.storedBytes / 16;
     for (const QFileInfo& picture : pictures) {
-        if (storedBytes_ + adding <= limits_.storedBytes)
+        if (storedBytes_ + adding <= enough)
             return;
-        if (QFile::remove(picture.absoluteFilePath()))
+        if (!isKept(picture.fileName()) && QFile::remove(picture.absoluteFilePath()))
             storedBytes_ -= picture.size();
     }
 }
 
-bool Http::mayRemove(const QFileInfo& file) const {
-    static const QStringList pictureSuffixes{"jpg", "jpeg", "png"};
-    return pictureSuffixes.contains(file.suffix(), Qt::CaseInsensitive) &&
-           std::ranges::none_of(kept_, [&](const auto& isKept) { return isKept(file.fileName()); });
+bool Http::isKept(const QString& fileName) const {
+    return std::ranges::any_of(kept_, [&](const auto& keeps) { return keeps(fileName); });
 }
 
 void Http::abortAll() {

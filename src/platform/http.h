@@ -11,7 +11,6 @@
 #include <set>
 #include <vector>
 
-class QFileInfo;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -97,7 +96,7 @@ private:
     [[nodiscard]] bool store(const File& file, const QByteArray& body);
     void count(const QString& folder);
     void makeRoom(const QString& replacing, qint64 adding);
-    [[nodiscard]] bool mayRemove(const QFileInfo& file) const;
+    [[nodiscard]] bool isKept(const QString& fileName) const;
 
     Clock& clock_;
     const Files& files_;

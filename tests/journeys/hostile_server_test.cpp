@@ -152,12 +152,15 @@ TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
     ASSERT_TRUE(placeholder.open(QIODevice::ReadWrite) &&
                 placeholder.setFileTime(dayAgo.addDays(-1), QFileDevice::FileAccessTime));
     const qsizetype oldBefore = QDir(documentPath("")).entryList({"old*"}).size();
-    publisher.answer("extra.jpg", QByteArray(8 << 20, 'x'));
-    std::optional<Download> outcome;
-    platform().http.download(publisher.root() + "extra.jpg", File::document("extra.jpg"),
-                             [&](Download given) { outcome = given; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
-    EXPECT_EQ(outcome, Download::Stored);
+    publisher.answer("extra", QByteArray(8 << 20, 'x'));
+    // Past the room that was freed beyond the last picture.
+    for (const QString name : {"extra1.jpg", "extra2.jpg", "extra3.jpg"}) {
+        std::optional<Download> outcome;
+        platform().http.download(publisher.root() + "extra", File::document(name),
+                                 [&](Download given) { outcome = given; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        EXPECT_EQ(outcome, Download::Stored);
+    }
     EXPECT_TRUE(QFile::exists(documentPath("qmark.png")));
     EXPECT_LT(QDir(documentPath("")).entryList({"old*"}).size(), oldBefore);
 }

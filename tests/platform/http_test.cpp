@@ -460,12 +460,13 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
         return outcome;
     };
 
+    // What is removed leaves a sixteenth of the limit free as well.
     EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored);
-    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "old.jpg",
-                                                    "recent.jpg", "new.jpg"));
+    const auto keptThen =
+        UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg");
+    EXPECT_THAT(storedFiles(), keptThen);
     EXPECT_EQ(downloadInto("new.jpg", 500), Download::Stored) << "A replaced file frees its room.";
-    EXPECT_THAT(storedFiles(),
-                UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
+    EXPECT_THAT(storedFiles(), keptThen);
     EXPECT_EQ(downloadInto("large.jpg", 900), Download::Stored) << "Its own limit is all that it must keep.";
     EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "large.jpg"));
 }

@@ -23,7 +23,7 @@ enum class Delivery {
     Held,
     /// The headers at once, then the body a byte at a time, one every few milliseconds.
     Trickle,
-    /// The headers at once, then the body as fast as the stand-in is told to let it go.
+    /// The headers at once, then the body as fast as `StandIn::letPacedGo` lets it go.
     Paced,
 };
 

@@ -193,10 +193,6 @@ void StandIn::trickle(const QString& match) {
     intercept(whenMatching(match, always, [](Response& response) { response.delivery = Delivery::Trickle; }));
 }
 
-void StandIn::pace(const QString& match) {
-    intercept(whenMatching(match, always, [](Response& response) { response.delivery = Delivery::Paced; }));
-}
-
 bool StandIn::letPacedGo(qsizetype bytes) {
     std::unique_lock lock(state_->mutex);
     const qsizetype allowance = state_->pacedAllowance += bytes;

@@ -40,15 +40,13 @@ public:
     void hold(const QString& match);
     /// Sends the answer a byte at a time, one every few milliseconds; it counts as held while it lasts.
     void trickle(const QString& match);
-    /// Sends the headers at once, and of the body only as much as `letPacedGo` has let go in all; it counts
-    /// as held while it lasts.
-    void pace(const QString& match);
     void intercept(Interceptor interceptor);
 
     /// Answers the held requests and forgets every `hold`.
     void release();
     [[nodiscard]] int held() const;
-    /// Lets a paced answer send `bytes` more, and waits until it has sent them, has ended or hasn't come.
+    /// Lets a paced answer, one whose delivery is `Paced`, send `bytes` more of its body than it has been let
+    /// so far, and waits until it has sent them, has ended or hasn't come; it counts as held while it lasts.
     /// False when that took more than 20 s.
     bool letPacedGo(qsizetype bytes);
     /// The bytes that trickles have sent so far.
