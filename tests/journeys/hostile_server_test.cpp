@@ -23,15 +23,15 @@ QByteArray pictureBomb() {
     return png.data();
 }
 
-/// What a picture that the server breaks may add to the peak.
-constexpr double allowedPictureGrowthMiB = 100;
-
-/// What reading a refused 16 MB answer may add to the peak. The address sanitizer's allocator holds freed
-/// blocks back for a while, so that build keeps more at once.
+/// What reading a refused 16 MB answer, or a journey among pictures that the server breaks, may add to the
+/// peak. The address sanitizer's allocator holds freed blocks back for a while, so that build keeps more at
+/// once.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double allowedGrowthMiB = 128;
+constexpr double allowedPictureGrowthMiB = 200;
 #else
 constexpr double allowedGrowthMiB = 64;
+constexpr double allowedPictureGrowthMiB = 100;
 #endif
 
 /// Of this process, in MiB, at its highest so far.
