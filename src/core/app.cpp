@@ -1,5 +1,6 @@
 #include "core/app.h"
 
+#include "core/photo_cache.h"
 #include "core/screen_shape.h"
 
 namespace corvena {
@@ -34,7 +35,10 @@ MyData launchDefaults(const Platform& platform, const Settings& settings) {
 
 App::App(Platform& platform, Settings settings)
     : platform(platform), settings(std::move(settings)), mydata(launchDefaults(platform, this->settings)),
-      fuse1(platform, this->settings, mydata), gps1(platform, mydata) {}
+      fuse1(platform, this->settings, mydata), gps1(platform, mydata) {
+    // The bundled placeholder is copied among the downloads, and must outlast them.
+    platform.http.keep([](const QString& fileName) { return fileName == photo_cache::placeholderCopy; });
+}
 
 void App::initDeviceFamily() {
     const bool apple = isAppleModel(platform.device.model());

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace corvena {
 
 bool isPlainFileName(const QString& name) {
@@ -60,6 +63,13 @@ bool Files::write(const File& file, const QByteArray& content) const {
 
 bool Files::makeFolder(Folder folder, const QString& subfolder) const {
     return folder != Folder::Resource && QDir().mkpath(folderPath(folder, subfolder));
+}
+
+void Files::recordUse(const File& file) const {
+    if (file.folder == Folder::Resource || !isPlainFileName(file.name))
+        return;
+    const timespec accessedNow[2]{{.tv_sec = 0, .tv_nsec = UTIME_NOW}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path(file)).constData(), accessedNow, 0);
 }
 
 QString Files::folderPath(Folder folder, const QString& subfolder) const {

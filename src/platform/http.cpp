@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include "platform/clock.h"
 #include "platform/display/picture_header.h"
 
 #include <QDir>
@@ -26,13 +27,23 @@ std::optional<QNetworkRequest> requestFor(const QString& address) {
 }
 
 /// When a connection closes in the middle of a body, Qt now and then hands over what came as if it were
-/// whole. The declared length tells; a compressed body is measured before it is unpacked, and some
-/// statuses declare the length of a body that they never carry.
+/// whole. The declared length tells, unless Qt has unpacked the body: it does so only when the request
+/// left the encoding to it, and then the length is that of the compressed body. Some statuses declare the
+/// length of a body that they never carry.
 bool isCutShort(const QNetworkReply& reply, int status, qint64 bodyBytes) {
     const QVariant declared = reply.header(QNetworkRequest::ContentLengthHeader);
-    return declared.isValid() && bodyBytes < declared.toLongLong() &&
-           !reply.hasRawHeader("Content-Encoding") && status != 204 && status != 304;
+    const bool unpacked =
+        reply.hasRawHeader("Content-Encoding") && !reply.request().hasRawHeader("Accept-Encoding");
+    return declared.isValid() && bodyBytes < declared.toLongLong() && !unpacked && status != 204 &&
+           status != 304;
 }
+
+/// How long `received` bytes keep a request above the rate floor, counted from when it was sent.
+Millis coveredBy(qint64 received) {
+    return Millis(received * 1000 / Http::rateFloorBytesPerSecond);
+}
+
+} // namespace
 
 Answer answerOf(QNetworkReply& reply) {
     // Qt reports 4xx and 5xx as errors too; those are answers.
@@ -47,6 +58,8 @@ Answer answerOf(QNetworkReply& reply) {
         return {};
     return {.isError = false, .status = status, .body = std::move(body)};
 }
+
+namespace {
 
 /// Only a PNG or JPEG whose header claims no more pixels than we decode is a picture worth keeping.
 bool isPictureWithinBudget(const QByteArray& body) {
@@ -93,7 +106,7 @@ void Call::abort() const {
 }
 
 Http::Http(Clock& clock, const Files& files, HttpLimits limits)
-    : files_(files), limits_(limits), timers_(clock) {}
+    : clock_(clock), files_(files), limits_(limits), timers_(clock) {}
 
 Http::~Http() {
     if (network_)
@@ -102,24 +115,31 @@ Http::~Http() {
 }
 
 Call Http::get(const QString& address, AnswerHandler onAnswer) {
-    return fetch(address, limits_.answerBytes, std::move(onAnswer));
+    return fetch(address, Body::Json, std::move(onAnswer));
 }
 
-Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAnswer) {
-    const auto request = requestFor(address);
+Call Http::fetch(const QString& address, Body kind, AnswerHandler onAnswer) {
+    auto request = requestFor(address);
     if (!request) {
         timers_.after(0ms, [onAnswer] { onAnswer({}); });
         return {};
     }
+    // Unpacked by Qt, a compressed picture cut short could not be told from a whole one.
+    if (kind == Body::Picture)
+        request->setRawHeader("Accept-Encoding", "identity");
+    const qint64 largestBody = kind == Body::Json ? limits_.answerBytes : limits_.pictureBytes;
     if (!network_)
         network_ = std::make_unique<QNetworkAccessManager>();
 
     asked.send(address);
     QNetworkReply* reply = network_->get(*request);
     ++inFlight_;
-    // An answer that keeps trickling would reset the silence for ever; the whole of it has its own limit.
+    // An answer that keeps trickling would reset the silence for ever; the rate floor ends it.
     const auto silence = std::make_shared<Timer>();
-    const Timer whole = timers_.after(answerLimit, [reply] { endEarly(reply); });
+    const auto rateCheck = std::make_shared<Timer>();
+    const Millis sentAt = clock_.now();
+    *rateCheck = timers_.after(
+        rateFloorFrom, [this, reply, sentAt, rateCheck] { holdToRateFloor(reply, sentAt, rateCheck); });
     const auto awaitMore = [this, reply, silence] {
         silence->cancel();
         *silence = timers_.after(silenceLimit, [reply] { endEarly(reply); });
@@ -136,10 +156,10 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
             awaitMore();
     });
     QObject::connect(reply, &QNetworkReply::finished, network_.get(),
-                     [this, reply, silence, whole, tooLarge, onAnswer = std::move(onAnswer)] {
+                     [this, reply, silence, rateCheck, tooLarge, onAnswer = std::move(onAnswer)] {
                          QObject::disconnect(reply, &QNetworkReply::readyRead, network_.get(), nullptr);
                          silence->cancel();
-                         whole.cancel();
+                         rateCheck->cancel();
                          reply->deleteLater();
                          --inFlight_;
                          onAnswer(tooLarge() ? Answer() : answerOf(*reply));
@@ -147,12 +167,25 @@ Call Http::fetch(const QString& address, qint64 largestBody, AnswerHandler onAns
     return Call(reply);
 }
 
+/// Ends the reply once it has come slower than the floor, or looks again when it would have, if nothing more
+/// comes. Nothing of the body is read before it has all come, so what is available is all that came.
+void Http::holdToRateFloor(QNetworkReply* reply, Millis sentAt, const std::shared_ptr<Timer>& check) {
+    const Millis covered = coveredBy(reply->bytesAvailable());
+    const Millis since = clock_.now() - sentAt;
+    if (since > covered) {
+        endEarly(reply);
+        return;
+    }
+    *check = timers_.after(covered - since + 1ms,
+                           [this, reply, sentAt, check] { holdToRateFloor(reply, sentAt, check); });
+}
+
 Call Http::download(const QString& address, const File& file, DownloadHandler onEnd) {
     if (!isPlainFileName(file.name)) {
         timers_.after(0ms, [onEnd] { onEnd(Download::Refused); });
         return {};
     }
-    return fetch(address, limits_.pictureBytes, [this, file, onEnd = std::move(onEnd)](const Answer& answer) {
+    return fetch(address, Body::Picture, [this, file, onEnd = std::move(onEnd)](const Answer& answer) {
         if (answer.isError)
             onEnd(Download::Failed);
         else
@@ -162,21 +195,52 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
     });
 }
 
+void Http::keep(std::function<bool(const QString& fileName)> isKept) {
+    kept_.push_back(std::move(isKept));
+}
+
 bool Http::store(const File& file, const QByteArray& body) {
     const QFileInfo target(files_.path(file));
-    const QString folder = target.absolutePath();
-    auto [counted, isNew] = folderBytes_.try_emplace(folder, 0);
-    if (isNew)
-        for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
-            counted->second += each.size();
+    count(target.absolutePath());
     const qint64 replaced = target.exists() ? target.size() : 0;
-    qint64 stored = 0;
-    for (const auto& [path, bytes] : folderBytes_)
-        stored += bytes;
-    if (stored - replaced + body.size() > limits_.storedBytes || !files_.write(file, body))
+    if (storedBytes_ - replaced + body.size() > limits_.storedBytes)
+        makeRoom(target.absoluteFilePath(), body.size() - replaced);
+    if (!files_.write(file, body))
         return false;
-    counted->second += body.size() - replaced;
+    storedBytes_ += body.size() - replaced;
     return true;
+}
+
+void Http::count(const QString& folder) {
+    if (countedFolders_.insert(folder).second)
+        for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+            storedBytes_ += each.size();
+}
+
+/// Counts the folders afresh, since others may have written to them, and removes pictures until `adding`
+/// more bytes fit or none is left that may go; a picture within its own limit is kept even then.
+void Http::makeRoom(const QString& replacing, qint64 adding) {
+    static const QStringList pictureSuffixes{"jpg", "jpeg", "png"};
+    std::vector<QFileInfo> pictures;
+    storedBytes_ = 0;
+    for (const QString& folder : countedFolders_)
+        for (const QFileInfo& each : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            storedBytes_ += each.size();
+            if (pictureSuffixes.contains(each.suffix(), Qt::CaseInsensitive) &&
+                each.absoluteFilePath() != replacing)
+                pictures.push_back(each);
+        }
+    std::ranges::sort(pictures, {}, [](const QFileInfo& each) { return each.lastRead(); });
+    for (const QFileInfo& picture : pictures) {
+        if (storedBytes_ + adding <= limits_.storedBytes)
+            return;
+        if (!isKept(picture.fileName()) && QFile::remove(picture.absoluteFilePath()))
+            storedBytes_ -= picture.size();
+    }
+}
+
+bool Http::isKept(const QString& fileName) const {
+    return std::ranges::any_of(kept_, [&](const auto& keeps) { return keeps(fileName); });
 }
 
 void Http::abortAll() {

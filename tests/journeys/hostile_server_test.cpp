@@ -1,3 +1,5 @@
+#include "publisher/gzip.h"
+#include "support/bare_platform.h"
 #include "support/hold_meter.h"
 #include "support/journey.h"
 #include "support/peak_memory.h"
@@ -5,8 +7,11 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTest>
 
 namespace corvena {
 namespace {
@@ -120,12 +125,15 @@ QByteArray largestPicture() {
     return png.data();
 }
 
-/// What reading a refused 16 MB answer may add to the peak. The address sanitizer's allocator holds freed
-/// blocks back for a while, so that build keeps more at once.
+/// What reading a refused 16 MB answer, or a journey among pictures that the server breaks, may add to the
+/// peak. The address sanitizer's allocator holds freed blocks back for a while, so that build keeps more at
+/// once.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double allowedGrowthMiB = 128;
+constexpr double allowedPictureGrowthMiB = 200;
 #else
 constexpr double allowedGrowthMiB = 64;
+constexpr double allowedPictureGrowthMiB = 100;
 #endif
 
 class HostileServer : public Journey {
@@ -204,12 +212,80 @@ TEST_F(HostileServer, EmptyRecordsAndEndlessNamesMakeAShortListQuickly) {
 TEST_F(HostileServer, PicturesTooLargeToKeepLeaveTheDataFolderAlone) {
     syncCatalogue();
     const qint64 before = dataFolderBytes();
-    publisher.answer("/1_L.jpg", QByteArray((8 << 20) + 1, 'x'));
+    publisher.answer("/1_L.jpg", pictureBytes(Qt::darkCyan, (8 << 20) + 1));
     const HoldMeter meter;
     arriveAtTheListing();
     EXPECT_LT(meter.longest(), longestHold);
     EXPECT_LT(dataFolderBytes() - before, 1 << 20);
     EXPECT_THAT(images(), Contains("qmark.png"));
+}
+
+TEST_F(HostileServer, CompressedPicturesCutShortAreNeverKept) {
+    syncCatalogue();
+    publisher.intercept([](const publisher::Request& request, const publisher::Response& normal) {
+        return request.target.contains("/1_L.jpg") || request.target.contains("logo_M.jpg")
+                   ? std::optional(publisher::Response{.body = publisher::gzipped(normal.body),
+                                                       .contentEncoding = "gzip",
+                                                       .delivery = publisher::Delivery::Cut})
+                   : std::nullopt;
+    });
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_THAT(images(), Contains("qmark.png"));
+    arriveAt(scene::businessDetail, [](MyData& data) {
+        data.choice3ID = "101";
+        data.lastPage = scene::businessListing;
+    });
+    app->wait(6s);
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    EXPECT_GT(asked("logo_M.jpg"), 0);
+    EXPECT_FALSE(QFile::exists(documentPath("101_logo_M.jpg")));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"*_1_L.jpg"}), IsEmpty());
+}
+
+TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
+    syncCatalogue();
+    const QStringList ownFiles = QDir(documentPath("")).entryList(QDir::Files);
+    ASSERT_THAT(ownFiles, IsSupersetOf({"kelmor.sqlite", "qmark.png"}));
+    // Larger than the folders may hold, without taking the room: files with holes, used a day ago.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (int picture = 0; picture < 33; ++picture) {
+        QFile old(documentPath(QString("old%1_1_L.jpg").arg(picture)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.resize(8 << 20) &&
+                    old.setFileTime(dayAgo, QFileDevice::FileAccessTime));
+    }
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    const QStringList kept = QDir(documentPath("")).entryList(QDir::Files);
+    EXPECT_THAT(kept, IsSupersetOf(ownFiles));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"old*"}), testing::SizeIs(testing::Lt(33)));
+    const QStringList downloaded = QDir(documentPath("")).entryList({"[0-9]*_1_L.jpg"});
+    const QStringList shown = images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
+    EXPECT_THAT(shown, Not(IsEmpty()));
+    EXPECT_THAT(downloaded, IsSupersetOf(shown));
+    EXPECT_LE(dataFolderBytes(), 256 << 20);
+
+    // The bundled placeholder stays, even as the picture used longest ago.
+    QFile placeholder(documentPath("qmark.png"));
+    ASSERT_TRUE(placeholder.open(QIODevice::ReadWrite) &&
+                placeholder.setFileTime(dayAgo.addDays(-1), QFileDevice::FileAccessTime));
+    const qsizetype oldBefore = QDir(documentPath("")).entryList({"old*"}).size();
+    publisher.answer("extra", pictureBytes(Qt::darkCyan, 8 << 20));
+    // Each makes its own room.
+    for (const QString name : {"extra1.jpg", "extra2.jpg", "extra3.jpg"}) {
+        std::optional<Download> outcome;
+        platform().http.download(publisher.root() + "extra", File::document(name),
+                                 [&](Download given) { outcome = given; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        EXPECT_EQ(outcome, Download::Stored);
+    }
+    EXPECT_TRUE(QFile::exists(documentPath("qmark.png")));
+    EXPECT_LT(QDir(documentPath("")).entryList({"old*"}).size(), oldBefore);
 }
 
 TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {

@@ -4,7 +4,9 @@
 #include "support/bare_platform.h"
 #include "support/caught_warnings.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -340,6 +342,23 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{{1080, 2340}, {0, -320.0 / 3, 320, 2080.0 / 3}, Qt::blue},
         Screen{{721, 1283}, {0, -(1283 / 2.253125 - 480) / 2, 320, 1283 / 2.253125}, Qt::green},
         Screen{{1537, 2051}, {-(1537 * 480.0 / 2051 - 320) / 2, 0, 1537 * 480.0 / 2051, 480}, Qt::blue}));
+
+TEST_F(Drawing, PictureDrawnFromAFileRecordsItsUseThereEachTime) {
+    const File file = File::document("photo.png");
+    paint(file, Qt::red);
+    const QString path = platform.files.path(file);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (int drawing = 1; drawing <= 2; ++drawing) {
+        SCOPED_TRACE(drawing);
+        QFile used(path);
+        ASSERT_TRUE(used.open(QIODevice::ReadWrite) && used.setFileTime(dayAgo, QFileDevice::FileAccessTime));
+        used.close();
+        addImage(layer, {file, {0, 0, 50, 50}});
+        EXPECT_GT(QFileInfo(path).lastRead(), dayAgo.addSecs(3600));
+    }
+    EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+}
 
 } // namespace
 } // namespace corvena

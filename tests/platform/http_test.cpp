@@ -1,7 +1,10 @@
+#include "publisher/gzip.h"
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
 #include "support/trickle.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QNetworkReply>
 #include <QProcess>
@@ -184,20 +187,101 @@ TEST_F(Network, BlockingCallsTellAnOpenPortFromAClosedOne) {
     EXPECT_FALSE(blockingGet("file:///etc/passwd"));
 }
 
-TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTry) {
+TEST_F(Network, AnswerLargerThanItsKindMayBeIsAFailedTryHoweverItsEndIsTold) {
     constexpr qint64 json = 16 << 20;
     constexpr qint64 picture = 8 << 20;
-    server.answer("json/largest", QByteArray(json, ' '));
-    server.answer("json/larger", QByteArray(json + 1, ' '));
-    server.answer("picture/largest", pictureBytes(Qt::red, picture));
-    server.answer("picture/larger", QByteArray(picture + 1, 'x'));
+    const std::map<QString, QByteArray> bodies{{"json/largest", QByteArray(json, ' ')},
+                                               {"json/larger", QByteArray(json + 1, ' ')},
+                                               {"picture/largest", pictureBytes(Qt::red, picture)},
+                                               {"picture/larger", pictureBytes(Qt::red, picture + 1)}};
+    const std::map<QString, publisher::Framing> framings{{"length", publisher::Framing::Length},
+                                                         {"chunked", publisher::Framing::Chunked},
+                                                         {"close", publisher::Framing::Close}};
+    server.intercept([&](const publisher::Request& request, const publisher::Response&) {
+        const QStringList path = request.target.split(u'/', Qt::SkipEmptyParts);
+        return publisher::Response{.body = bodies.at(path.mid(1).join(u'/')),
+                                   .framing = framings.at(path[0])};
+    });
 
-    EXPECT_EQ(get(root + "json/largest").body.size(), json);
-    EXPECT_TRUE(get(root + "json/larger").isError);
-    const File file = File::document("photo.jpg");
-    EXPECT_EQ(download(root + "picture/larger", file), Download::Failed);
+    for (const auto& [name, framing] : framings) {
+        SCOPED_TRACE(name.toStdString());
+        const QString at = root + name + u'/';
+        EXPECT_EQ(get(at + "json/largest").body.size(), json);
+        EXPECT_TRUE(get(at + "json/larger").isError);
+        const File file = File::document("photo.jpg");
+        EXPECT_EQ(download(at + "picture/larger", file), Download::Failed);
+        EXPECT_FALSE(platform.files.exists(file));
+        EXPECT_EQ(download(at + "picture/largest", file), Download::Stored);
+        QFile::remove(platform.files.path(file));
+    }
+}
+
+/// A reply to a request for `asked` encodings that is over without an error of its own, as the network may
+/// hand over one that was cut.
+class FinishedReply : public QNetworkReply {
+public:
+    struct Given {
+        QByteArray asked;
+        QByteArray encoding;
+        qint64 declaredLength = 0;
+        QByteArray body;
+    };
+
+    explicit FinishedReply(const Given& given) {
+        QNetworkRequest request;
+        if (!given.asked.isEmpty())
+            request.setRawHeader("Accept-Encoding", given.asked);
+        setRequest(request);
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        setHeader(QNetworkRequest::ContentLengthHeader, given.declaredLength);
+        if (!given.encoding.isEmpty())
+            setRawHeader("Content-Encoding", given.encoding);
+        body_.setData(given.body);
+        body_.open(QIODevice::ReadOnly);
+        QIODevice::open(QIODevice::ReadOnly);
+        setFinished(true);
+    }
+    void abort() override {}
+    [[nodiscard]] qint64 bytesAvailable() const override {
+        return body_.bytesAvailable() + QIODevice::bytesAvailable();
+    }
+
+private:
+    qint64 readData(char* data, qint64 most) override { return body_.read(data, most); }
+
+    QBuffer body_;
+};
+
+TEST(AnswerOfAReply, BodyShorterThanItsDeclaredLengthIsNoneUnlessQtUnpackedIt) {
+    const std::pair<FinishedReply::Given, bool> cases[] = {
+        {{.declaredLength = 10, .body = "0123456789"}, true},
+        {{.declaredLength = 10, .body = "01234"}, false},
+        {{.asked = "identity", .encoding = "gzip", .declaredLength = 10, .body = "01234"}, false},
+        // Unpacked, a body has a length of its own, and nothing to compare it with.
+        {{.encoding = "gzip", .declaredLength = 10, .body = "01234"}, true}};
+    for (const auto& [given, isAnswer] : cases) {
+        SCOPED_TRACE(given.body.toStdString() + " as " + given.encoding.toStdString());
+        FinishedReply reply(given);
+        const Answer answer = answerOf(reply);
+        EXPECT_EQ(answer.isError, !isAnswer);
+        EXPECT_EQ(answer.body, isAnswer ? given.body : "");
+    }
+}
+
+TEST_F(Network, CompressedPictureCutShortIsAFailedTryAndCompressedJsonStillUnpacks) {
+    QByteArray content;
+    for (int number = 0; number < 300; ++number)
+        content += QByteArray::number(number * 7919 % 1000) + ' ';
+    server.intercept([&](const publisher::Request& request, const publisher::Response&) {
+        return publisher::Response{.body = publisher::gzipped(content),
+                                   .contentEncoding = "gzip",
+                                   .delivery = request.target.contains("cut") ? publisher::Delivery::Cut
+                                                                              : publisher::Delivery::Whole};
+    });
+    const File file = File::document("logo.jpg");
+    EXPECT_EQ(download(root + "cut/logo.jpg", file), Download::Failed);
     EXPECT_FALSE(platform.files.exists(file));
-    EXPECT_EQ(download(root + "picture/largest", file), Download::Stored);
+    EXPECT_EQ(get(root + "whole/list").body, content);
 }
 
 TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
@@ -216,6 +300,78 @@ TEST_F(Network, AnswerThatTricklesFailsSixtySecondsAfterItWasSent) {
     pilot.wait(1ms);
     EXPECT_THAT(log, ElementsAre("error"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.held() == 0; }, 20'000)) << "It is still sending.";
+}
+
+/// The latest reply that its connection told of anything.
+class ReplySpy : public QObject {
+public:
+    ReplySpy() { qApp->installEventFilter(this); }
+    ~ReplySpy() override { qApp->removeEventFilter(this); }
+    [[nodiscard]] qint64 received() const { return reply_ ? reply_->bytesAvailable() : 0; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* /*event*/) override {
+        if (auto* reply = qobject_cast<QNetworkReply*>(watched))
+            reply_ = reply;
+        return false;
+    }
+
+    QPointer<QNetworkReply> reply_;
+};
+
+/// A request for a paced answer, which is on its way when this is made, and the part of it let come so far.
+class PacedAnswer {
+public:
+    PacedAnswer(Http& http, publisher::StandIn& server, const QString& address) : server_(server) {
+        http.get(address, [this](const Answer& given) { answer = given; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.held() == 1; }, 20'000)) << "It never came.";
+    }
+    /// Lets `bytes` more come, and waits on the wall clock until the reply has them all or has ended, so that
+    /// the virtual time let pass next finds them there.
+    [[nodiscard]] bool letCome(qsizetype bytes) {
+        sent_ += bytes;
+        return server_.letPacedGo(bytes) &&
+               QTest::qWaitFor([&] { return answer || replies_.received() >= sent_; }, 20'000);
+    }
+
+    std::optional<Answer> answer;
+
+private:
+    publisher::StandIn& server_;
+    ReplySpy replies_;
+    qsizetype sent_ = 0;
+};
+
+TEST_F(Network, AnswerThatFlowsFasterThanTheRateFloorIsNeverEndedByTime) {
+    const QByteArray body(200 << 10, 'x');
+    server.intercept([&](const publisher::Request&, const publisher::Response&) {
+        return publisher::Response{.body = body, .delivery = publisher::Delivery::Paced};
+    });
+    PacedAnswer paced(platform.http, server, root + "slow");
+    for (int second = 0; second < 100; ++second) {
+        ASSERT_TRUE(paced.letCome(2 << 10));
+        pilot.wait(1s);
+    }
+    ASSERT_TRUE(paced.answer);
+    EXPECT_EQ(paced.answer->body.size(), body.size());
+}
+
+TEST_F(Network, AnswerFailsOnceItHasComeSlowerThanAKibibyteASecondFromAMinuteOn) {
+    server.intercept([](const publisher::Request&, const publisher::Response&) {
+        return publisher::Response{.body = QByteArray(1 << 20, 'x'), .delivery = publisher::Delivery::Paced};
+    });
+    PacedAnswer paced(platform.http, server, root + "slow");
+    // 64 KiB at once are enough for 64 s; a byte a second keeps the silence away.
+    ASSERT_TRUE(paced.letCome(64 << 10));
+    for (int second = 0; second < 63; ++second) {
+        pilot.wait(1s);
+        ASSERT_TRUE(paced.letCome(1));
+    }
+    pilot.wait(900ms);
+    EXPECT_FALSE(paced.answer);
+    pilot.wait(300ms);
+    ASSERT_TRUE(paced.answer);
+    EXPECT_TRUE(paced.answer->isError);
 }
 
 TEST_F(Network, FiveRedirectsAreFollowedAndNoMore) {
@@ -296,23 +452,61 @@ TEST_F(Network, CallEndedAtAnyMomentAnswersOnceAndQuietly) {
     }
 }
 
-TEST_F(Network, DownloadsStopAddingOnceTheyKeepTheLimit) {
+TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     Http limited(platform.clock, platform.files, {.storedBytes = 1000});
-    const auto downloadInto = [&](const QString& name) {
+    limited.keep([](const QString& name) { return name == "shown.jpg"; });
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto keepUsed = [&](const QString& name, qint64 bytes, int hoursAgo) {
+        const File file = File::document(name);
+        platform.files.write(file, QByteArray(bytes, 'x'));
+        QFile written(platform.files.path(file));
+        written.open(QIODevice::ReadWrite);
+        written.setFileTime(now.addSecs(-3600 * hoursAgo), QFileDevice::FileAccessTime);
+    };
+    keepUsed("kelmor.sqlite", 100, 9);
+    keepUsed("notes.txt", 100, 9);
+    keepUsed("shown.jpg", 100, 9);
+    keepUsed("older.png", 200, 3);
+    keepUsed("old.jpg", 200, 2);
+    keepUsed("recent.jpg", 200, 1);
+    const auto downloadInto = [&](const QString& name, qint64 bytes) {
+        server.answer(name, pictureBytes(Qt::red, bytes));
         std::optional<Download> outcome;
-        limited.download(root + "photo", File::document(name), [&](Download given) { outcome = given; });
+        limited.download(root + name, File::document(name), [&](Download given) { outcome = given; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
         return outcome;
     };
-    server.answer("photo", pictureBytes(Qt::red, 400));
-    EXPECT_EQ(downloadInto("1.jpg"), Download::Stored);
-    EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
-    EXPECT_EQ(downloadInto("3.jpg"), Download::Refused);
-    EXPECT_EQ(downloadInto("1.jpg"), Download::Stored) << "A replaced file frees its room.";
-    server.answer("photo", pictureBytes(Qt::red, 600));
-    EXPECT_EQ(downloadInto("2.jpg"), Download::Stored);
-    EXPECT_EQ(downloadInto("1.jpg"), Download::Refused);
-    EXPECT_THAT(storedFiles(), testing::UnorderedElementsAre("1.jpg", "2.jpg"));
+
+    EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "old.jpg",
+                                                    "recent.jpg", "new.jpg"));
+    EXPECT_EQ(downloadInto("new.jpg", 500), Download::Stored) << "A replaced file frees its room.";
+    EXPECT_THAT(storedFiles(),
+                UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
+    EXPECT_EQ(downloadInto("large.jpg", 900), Download::Stored) << "Its own limit is all that it must keep.";
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "large.jpg"));
+}
+
+TEST_F(Network, PictureOnScreenStaysWhenDownloadsMakeRoom) {
+    const File shown = File::document("shown.png");
+    paint(shown, Qt::red);
+    addImage(layer, {shown, {0, 0, 50, 50}});
+    pilot.settle();
+    const File catalogue = File::document("kelmor.sqlite");
+    const File old = File::document("old.jpg");
+    // The catalogue is far larger than it looks, with holes; the picture on screen was used longest ago.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const auto& [file, bytes, used] :
+         {std::tuple(catalogue, 246 << 20, dayAgo), std::tuple(old, 4 << 20, dayAgo.addSecs(60))}) {
+        QFile large(platform.files.path(file));
+        ASSERT_TRUE(large.open(QIODevice::ReadWrite) && large.resize(bytes) &&
+                    large.setFileTime(used, QFileDevice::FileAccessTime));
+    }
+    QFile drawn(platform.files.path(shown));
+    ASSERT_TRUE(drawn.open(QIODevice::ReadWrite) && drawn.setFileTime(dayAgo, QFileDevice::FileAccessTime));
+    server.answer("new.jpg", pictureBytes(Qt::red, 8 << 20));
+    EXPECT_EQ(download(root + "new.jpg", File::document("new.jpg")), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "shown.png", "new.jpg"));
 }
 
 } // namespace

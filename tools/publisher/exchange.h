@@ -23,6 +23,15 @@ enum class Delivery {
     Held,
     /// The headers at once, then the body a byte at a time, one every few milliseconds.
     Trickle,
+    /// The headers at once, then the body as fast as `StandIn::letPacedGo` lets it go.
+    Paced,
+};
+
+/// How the end of the body is told.
+enum class Framing {
+    Length,  ///< By a Content-Length.
+    Chunked, ///< By the last of its chunks.
+    Close,   ///< By the end of the connection.
 };
 
 struct Response {
@@ -31,10 +40,14 @@ struct Response {
     QByteArray body;
     QString location;
     QString setCookie;
+    /// Sent as it is: the body is already encoded so.
+    QString contentEncoding;
+    Framing framing = Framing::Length;
     Delivery delivery = Delivery::Whole;
-    /// For a trickle: told of each byte sent, and of the end, when all is sent or the client has gone.
-    std::function<void()> onTrickled;
-    std::function<void()> onTrickleEnd;
+    /// For a trickle or a paced answer: waits until more of the body may go, and gives how many bytes, or 0
+    /// to end it there. Told of the end, when all is sent or the client has gone.
+    std::function<qsizetype(qsizetype sent)> awaitPiece;
+    std::function<void()> onPiecesEnd;
 };
 
 } // namespace corvena::publisher

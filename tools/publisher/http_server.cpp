@@ -15,7 +15,10 @@ namespace corvena::publisher {
 namespace {
 
 constexpr auto loopback = "127.0.0.1";
-constexpr auto trickleInterval = std::chrono::milliseconds(5);
+constexpr qsizetype pieceBytes = 64 << 10;
+
+/// Whether the answer just sent on this connection's thread ends with the connection.
+thread_local bool closesItsConnection = false;
 
 /// With a fixed pool, idle and held connections could starve the others.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -42,8 +45,22 @@ bool awaitInput(socket_t socket) {
     return true;
 }
 
+/// Gives the body in pieces to a provider that calls back until it is done.
+httplib::ContentProviderWithoutLength piecesOf(const QByteArray& body) {
+    return [body](size_t offset, httplib::DataSink& sink) {
+        const auto sent = static_cast<qsizetype>(offset);
+        if (sent >= body.size()) {
+            sink.done();
+            return true;
+        }
+        return sink.write(body.data() + sent, std::min(pieceBytes, body.size() - sent));
+    };
+}
+
 void send(const Response& response, httplib::Response& out) {
     const std::string contentType = response.contentType.toStdString();
+    if (!response.contentEncoding.isEmpty())
+        out.set_header("Content-Encoding", response.contentEncoding.toStdString());
     if (response.delivery == Delivery::Cut) {
         const QByteArray body = response.body.leftJustified(2, ' ');
         out.set_content_provider(body.size(), contentType, [body](size_t, size_t, httplib::DataSink& sink) {
@@ -60,21 +77,31 @@ void send(const Response& response, httplib::Response& out) {
     if (!response.setCookie.isEmpty())
         out.set_header("Set-Cookie", response.setCookie.toStdString());
     out.set_header("Accept-Ranges", "bytes");
-    if (response.delivery == Delivery::Trickle) {
+    if (response.delivery == Delivery::Trickle || response.delivery == Delivery::Paced) {
         out.set_content_provider(
             response.body.size(), contentType,
-            [body = response.body, onTrickled = response.onTrickled](size_t offset, size_t,
+            [body = response.body, awaitPiece = response.awaitPiece](size_t offset, size_t,
                                                                      httplib::DataSink& sink) {
-                std::this_thread::sleep_for(trickleInterval);
-                if (!sink.write(body.data() + offset, 1))
-                    return false;
-                onTrickled();
-                return true;
+                const auto sent = static_cast<qsizetype>(offset);
+                const qsizetype piece = std::min(awaitPiece(sent), body.size() - sent);
+                return piece > 0 && sink.write(body.data() + sent, piece);
             },
-            [onEnd = response.onTrickleEnd](bool) { onEnd(); });
+            [onEnd = response.onPiecesEnd](bool) { onEnd(); });
         return;
     }
-    out.set_content(response.body.toStdString(), contentType);
+    switch (response.framing) {
+    case Framing::Length:
+        out.set_content(response.body.toStdString(), contentType);
+        return;
+    case Framing::Chunked:
+        out.set_chunked_content_provider(contentType, piecesOf(response.body));
+        return;
+    case Framing::Close:
+        out.set_header("Connection", "close");
+        out.set_content_provider(contentType, piecesOf(response.body));
+        closesItsConnection = true;
+        return;
+    }
 }
 
 } // namespace
@@ -133,10 +160,11 @@ private:
         // Compressing for the loopback interface would only cost time.
         const auto uncompressed = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
         bool closed = false;
+        closesItsConnection = false;
         const bool served = httplib::detail::process_client_socket(
             socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
             [&](httplib::Stream& stream) { return process_request(stream, false, closed, uncompressed); });
-        return served && !closed;
+        return served && !closed && !closesItsConnection;
     }
 
     std::mutex mutex_;

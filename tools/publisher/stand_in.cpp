@@ -7,11 +7,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace corvena::publisher {
 
 namespace {
+
+constexpr auto trickleInterval = std::chrono::milliseconds(5);
 
 struct Rule {
     StandIn::Interceptor interceptor;
@@ -74,17 +77,44 @@ struct StandIn::State {
 
         if (response.delivery == Delivery::Trickle) {
             ++trickling;
-            response.onTrickled = [this] { ++trickledBytes; };
-            response.onTrickleEnd = [this] { --trickling; };
+            response.awaitPiece = [this](qsizetype sent) { return awaitTrickle(sent); };
+            response.onPiecesEnd = [this] { --trickling; };
+        }
+        if (response.delivery == Delivery::Paced) {
+            response.awaitPiece = [this](qsizetype sent) { return awaitPaced(sent); };
+            response.onPiecesEnd = [this] { endPaced(); };
         }
 
         lock.lock();
+        if (response.delivery == Delivery::Paced)
+            ++pacing;
         const auto mayAnswer = [&] { return stopping || releases != releasesOnArrival; };
         if (response.delivery == Delivery::Held && !mayAnswer()) {
             ++held;
             released.wait(lock, mayAnswer);
         }
         return response;
+    }
+
+    qsizetype awaitTrickle(qsizetype sent) {
+        if (sent > 0)
+            ++trickledBytes;
+        std::this_thread::sleep_for(trickleInterval);
+        return 1;
+    }
+
+    qsizetype awaitPaced(qsizetype sent) {
+        std::unique_lock lock(mutex);
+        pacedBytes = std::max(pacedBytes, sent);
+        paced.notify_all();
+        paced.wait(lock, [&] { return stopping || pacedAllowance > sent; });
+        return stopping ? 0 : pacedAllowance - sent;
+    }
+
+    void endPaced() {
+        const std::scoped_lock lock(mutex);
+        --pacing;
+        paced.notify_all();
     }
 
     Response apply(const Rules& candidates, const Request& request, const Response& normal) {
@@ -108,6 +138,10 @@ struct StandIn::State {
 
     std::mutex mutex;
     std::condition_variable released;
+    std::condition_variable paced; // Of both sides: more may go, and more went.
+    int pacing = 0;
+    qsizetype pacedAllowance = 0;
+    qsizetype pacedBytes = 0;
     Rules rules; // The latest comes first.
     QList<Request> log;
     int held = 0;
@@ -126,6 +160,7 @@ StandIn::~StandIn() {
     const std::scoped_lock lock(state_->mutex);
     state_->stopping = true;
     state_->released.notify_all();
+    state_->paced.notify_all();
 }
 
 QString StandIn::root() const {
@@ -158,6 +193,14 @@ void StandIn::trickle(const QString& match) {
     intercept(whenMatching(match, always, [](Response& response) { response.delivery = Delivery::Trickle; }));
 }
 
+bool StandIn::letPacedGo(qsizetype bytes) {
+    std::unique_lock lock(state_->mutex);
+    const qsizetype allowance = state_->pacedAllowance += bytes;
+    state_->paced.notify_all();
+    return state_->paced.wait_for(lock, std::chrono::seconds(20),
+                                  [&] { return state_->pacing == 0 || state_->pacedBytes >= allowance; });
+}
+
 void StandIn::intercept(Interceptor interceptor) {
     state_->add({.interceptor = std::move(interceptor)});
 }
@@ -172,7 +215,7 @@ void StandIn::release() {
 
 int StandIn::held() const {
     const std::scoped_lock lock(state_->mutex);
-    return state_->held + state_->trickling;
+    return state_->held + state_->trickling + state_->pacing;
 }
 
 int StandIn::trickled() const {

@@ -45,6 +45,10 @@ public:
     /// Answers the held requests and forgets every `hold`.
     void release();
     [[nodiscard]] int held() const;
+    /// Lets a paced answer, one whose delivery is `Paced`, send `bytes` more of its body than it has been let
+    /// so far, and waits until it has sent them, has ended or hasn't come; it counts as held while it lasts.
+    /// False when that took more than 20 s.
+    bool letPacedGo(qsizetype bytes);
     /// The bytes that trickles have sent so far.
     [[nodiscard]] int trickled() const;
     /// Forgets every fault and interceptor, and answers the held requests.

@@ -60,6 +60,15 @@ int Display::decodingPictures() const {
     return stage_->pictures().decoding();
 }
 
+bool Display::showsPicture(const QString& fileName) const {
+    bool shown = false;
+    forEachItem(*stage_->contentItem(), [&](QQuickItem& item) {
+        if (const auto* picture = qobject_cast<PictureItem*>(&item))
+            shown = shown || picture->fileName() == fileName;
+    });
+    return shown;
+}
+
 QWindow& Display::window() const {
     return *stage_;
 }

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] qint64 textureMemory() const;
     /// How many pictures are being decoded, to be drawn when they are.
     [[nodiscard]] int decodingPictures() const;
+    /// Whether a picture drawn from a file of that name is on screen.
+    [[nodiscard]] bool showsPicture(const QString& fileName) const;
 
     [[nodiscard]] QWindow& window() const;
     [[nodiscard]] QPointF toWindow(QPointF contentPoint) const;

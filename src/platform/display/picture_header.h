@@ -11,6 +11,9 @@ namespace corvena {
 /// how large it is, so a small file can claim enough pixels to freeze the app while it is decoded.
 inline constexpr QSize pictureBudget{4096, 4096};
 
+/// The largest picture file that is read, and so the largest download kept; real pictures are far smaller.
+inline constexpr qint64 largestPictureFile = 8LL << 20;
+
 struct PictureHeader {
     const char* format; ///< "png" or "jpeg".
     QSize size;         ///< Invalid when the header doesn't say.

@@ -1,6 +1,7 @@
 #include "platform/display/picture_store.h"
 
 #include "platform/display/picture_decoder.h"
+#include "platform/display/picture_header.h"
 
 #include <QFile>
 
@@ -27,7 +28,7 @@ void remember(QCache<Key, Value>& cache, const Key& key, Value* value, const QIm
 
 std::optional<DecoderInput> inputOf(const QString& path, QSize wanted) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > largestPictureFile)
         return std::nullopt;
     return decoderInput(file.readAll(), wanted);
 }
@@ -46,6 +47,7 @@ PictureStore::~PictureStore() {
 }
 
 void PictureStore::load(const File& file, QSizeF size, const QObject& receiver, Handler onReady) {
+    files_.recordUse(file);
     const QSize wanted = (size * density_).toSize().expandedTo({1, 1});
     if (file.folder == Folder::Resource) {
         const QString key = keyOf(file.subfolder + u'/' + file.name, wanted);
