@@ -461,7 +461,7 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
         platform.files.write(file, QByteArray(bytes, 'x'));
         QFile written(platform.files.path(file));
         written.open(QIODevice::ReadWrite);
-        written.setFileTime(now.addSecs(-3600 * hoursAgo), QFileDevice::FileAccessTime);
+        written.setFileTime(now.addSecs(-3600LL * hoursAgo), QFileDevice::FileAccessTime);
     };
     keepUsed("kelmor.sqlite", 100, 9);
     keepUsed("notes.txt", 100, 9);

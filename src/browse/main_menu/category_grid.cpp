@@ -43,9 +43,9 @@ void CategoryGrid::createItemWindow() {
 
 void CategoryGrid::readMenuChoices() {
     slots_ = Catalogue(app.platform.files).categories(mydata.langID, mydata.provincia);
-    slots_.push_back(
+    slots_.emplace_back(
         CatalogueEntry{QString::number(beachesEntryId), MyData::addCategory.beaches[mydata.langID]});
-    slots_.push_back(
+    slots_.emplace_back(
         CatalogueEntry{QString::number(photosEntryId), MyData::addCategory.photos[mydata.langID]});
     slots_.resize(std::min(slots_.size(), positions));
 }

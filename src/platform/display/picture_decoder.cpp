@@ -79,7 +79,8 @@ std::optional<JpegFrame> frameOf(QByteArrayView segment) {
         const int across = std::max(factors >> 4, 1);
         const int down = std::max(factors & 15, 1);
         const auto blocks = [](qint64 pixels, int factor, int largest) {
-            const qint64 inBlocks = (pixels * factor + largest * 8 - 1) / (largest * 8);
+            const qint64 blockPixels = qint64{8} * largest;
+            const qint64 inBlocks = (pixels * factor + blockPixels - 1) / blockPixels;
             return (inBlocks + factor - 1) / factor * factor;
         };
         coefficients += blocks(size.width(), across, widest) * blocks(size.height(), down, tallest) * 64 * 2;
