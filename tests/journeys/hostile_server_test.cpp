@@ -5,7 +5,6 @@
 #include "support/peak_memory.h"
 #include "support/trickle.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDirIterator>
@@ -18,12 +17,7 @@ namespace {
 
 /// A picture whose few bytes unpack to more pixels than the app decodes.
 QByteArray pictureBomb() {
-    QImage image(4097, 4097, QImage::Format_Grayscale8);
-    image.fill(0);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
-    return png.data();
+    return pngOf({4097, 4097}, Qt::black, QImage::Format_Grayscale8);
 }
 
 quint32 crcOf(QByteArrayView bytes) {
@@ -49,12 +43,7 @@ QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
 
 /// A small, plain 100 x 100 PNG, with compressed text that unpacks to 150 MB put before its pixels.
 QByteArray pictureWithSwollenText() {
-    QImage image(100, 100, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
-    const QByteArray plain = png.data();
+    const QByteArray plain = pngOf({100, 100}, Qt::darkCyan);
     // qCompress puts the length before the zlib stream.
     const QByteArray text = "Comment" + QByteArray(2, '\0') + qCompress(QByteArray(7'900'000, 'a'), 9).mid(4);
     constexpr qsizetype afterHeader = 33;
@@ -117,12 +106,7 @@ QByteArray gifWithAHugeFrame(int side) {
 
 /// A legal picture at the largest size, which packs into a few kilobytes.
 QByteArray largestPicture() {
-    QImage image(4096, 4096, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
-    return png.data();
+    return pngOf({4096, 4096}, Qt::darkCyan);
 }
 
 /// What reading a refused 16 MB answer, or a journey among pictures that the server breaks, may add to the

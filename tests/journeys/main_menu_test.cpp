@@ -1,7 +1,6 @@
+#include "support/bare_platform.h"
 #include "support/journey.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QUrl>
 
 namespace corvena {
@@ -171,12 +170,7 @@ TEST_F(MainMenuJourney, RefusedAdvertImageEndsTheRotation) {
 }
 
 TEST_F(MainMenuJourney, AdvertThatBreaksOffShowsThePlaceholderAndLeadsNowhere) {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
-    publisher.answer("publicidad/", png.data().first(40));
+    publisher.answer("publicidad/", pngOf({8, 8}, Qt::red).first(40));
     publisher.answer("checkPublicidadData3", R"([[0,"101",0,0,"a.png",1,null,null,null,"Gull",null]])");
     arriveAtFinishedMenu();
     app->wait(3000ms);

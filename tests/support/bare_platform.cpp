@@ -24,13 +24,17 @@ QColor BarePlatform::colorAt(QPointF point) {
     return pilot.shot().pixelColor(platform.display.toWindow(point).toPoint());
 }
 
-QByteArray pictureBytes(const QColor& color, qsizetype size) {
-    QImage image(16, 16, QImage::Format_RGB32);
+QByteArray pngOf(QSize size, const QColor& color, QImage::Format format) {
+    QImage image(size, format);
     image.fill(color);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
-    return png.data().leftJustified(size, '\0');
+    return png.data();
+}
+
+QByteArray pictureBytes(const QColor& color, qsizetype size) {
+    return pngOf({16, 16}, color).leftJustified(size, '\0');
 }
 
 void BarePlatform::paint(const File& file, const QColor& color) const {

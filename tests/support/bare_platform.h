@@ -5,9 +5,13 @@
 #include "support/printers.h"
 #include "support/sightings.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace corvena {
+
+/// A PNG of `size` pixels, all of one colour.
+[[nodiscard]] QByteArray pngOf(QSize size, const QColor& color, QImage::Format format = QImage::Format_RGB32);
 
 /// A PNG of one colour, padded with zeros to `size` bytes where that is more; decoders read no further.
 [[nodiscard]] QByteArray pictureBytes(const QColor& color, qsizetype size = 0);
