@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 
 namespace corvena {
 namespace {
@@ -75,6 +76,19 @@ struct Trial {
     [[nodiscard]] bool fitsAt(const QFont& font, int size, QTextOption::WrapMode wrap) const {
         return lines(font, size, wrap, room.width()) != runsOut;
     }
+    /// The largest size from `least` to `most` at which the text fits in no more than `mostLines`, given
+    /// that it does at `least`.
+    [[nodiscard]] int largestFitting(const QFont& font, int least, int most, int mostLines) const {
+        // It lies in [fitting, failing).
+        int fitting = least;
+        int failing = most + 1;
+        while (failing - fitting > 1) {
+            const int middle = (fitting + failing) / 2;
+            const int count = lines(font, middle, QTextOption::WordWrap, room.width());
+            (count != runsOut && count <= mostLines ? fitting : failing) = middle;
+        }
+        return fitting;
+    }
 
     /// Stops at the first line that runs out of the room.
     [[nodiscard]] int beginningLines(const QString& beginning, QFont font, int size,
@@ -115,16 +129,10 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
     lines.remove(QChar::SoftHyphen);
-    if (const Trial whole{lines, room, lineSpacing}; whole.fitsAt(font, leastSize, QTextOption::WordWrap)) {
-        // The largest size that fits lies in [fitting, failing).
-        int fitting = leastSize;
-        int failing = size + 1;
-        while (failing - fitting > 1) {
-            const int middle = (fitting + failing) / 2;
-            (whole.fitsAt(font, middle, QTextOption::WordWrap) ? fitting : failing) = middle;
-        }
-        return {.pixelSize = fitting, .width = room.width(), .text = shown(lines)};
-    }
+    if (const Trial whole{lines, room, lineSpacing}; whole.fitsAt(font, leastSize, QTextOption::WordWrap))
+        return {.pixelSize = whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()),
+                .width = room.width(),
+                .text = shown(lines)};
 
     // Words break only where they must: those too wide for a line, at a seam if that is enough, and
     // failing that every word, wherever it leaves enough letters on both lines.
@@ -149,18 +157,23 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     if (broken == std::end(candidates))
         broken = &candidates[2];
     const Trial trial{*broken, room, lineSpacing};
-    const int lineCount = trial.lines(font, leastSize, wrap, room.width());
+    const int leastLines = trial.lines(font, leastSize, wrap, room.width());
+    // Words broken into as few lines as at the least size may take a larger one.
+    const int fitted = wrap == QTextOption::WordWrap && leastLines != runsOut
+                           ? trial.largestFitting(font, leastSize, size, leastLines)
+                           : leastSize;
+    const int lineCount = trial.lines(font, fitted, wrap, room.width());
     if (lineCount == runsOut)
-        return {.pixelSize = leastSize, .breaksWords = true, .width = room.width(), .text = shown(*broken)};
+        return {.pixelSize = fitted, .breaksWords = true, .width = room.width(), .text = shown(*broken)};
     // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
     // breaks it near its middle.
     qreal narrow = room.width() / 2;
     qreal wide = room.width();
     while (wide - narrow > 0.5) {
         const qreal middle = (narrow + wide) / 2;
-        (trial.lines(font, leastSize, wrap, middle) == lineCount ? wide : narrow) = middle;
+        (trial.lines(font, fitted, wrap, middle) == lineCount ? wide : narrow) = middle;
     }
-    return {.pixelSize = leastSize, .breaksWords = true, .width = wide, .text = shown(*broken)};
+    return {.pixelSize = fitted, .breaksWords = true, .width = wide, .text = shown(*broken)};
 }
 
 QVariantMap TextFitter::fit(const QString& text, const QFont& font, int size, qreal width, qreal height,

@@ -6,7 +6,8 @@ MouseArea {
 
     property color wash: "transparent"
     property real radius: 0
-    // Where the wash lies off the area's centre; the area itself stays where the touches land.
+    // Where the wash's centre lies off the area's centre. The wash gives up room on one side to get there, so
+    // that it stays within the area, which itself stays where the touches land.
     property point washShift: Qt.point(0, 0)
 
     signal began(var at)
@@ -17,10 +18,10 @@ MouseArea {
     onReleased: mouse => ended(Qt.point(mouse.x, mouse.y))
 
     Loader {
-        x: area.washShift.x
-        y: area.washShift.y
-        width: area.width
-        height: area.height
+        x: Math.max(0, 2 * area.washShift.x)
+        y: Math.max(0, 2 * area.washShift.y)
+        width: area.width - 2 * Math.abs(area.washShift.x)
+        height: area.height - 2 * Math.abs(area.washShift.y)
         active: area.containsPress && area.wash.a > 0
         sourceComponent: Box {
             fill: area.wash
