@@ -154,8 +154,16 @@ Figures measureListing() {
     const double slow = quantile(manyFrames, 0.99);
     const Walk shortWalk = walkToABusiness(few);
     const Walk longWalk = walkToABusiness(many);
-    const double smallThumbnails = longestHoldThroughAListing(cafeThumbnail());
-    const double largestThumbnails = longestHoldThroughAListing(largestThumbnail());
+    // The longest of a few milliseconds' holds varies from run to run; the middle of three, taken in turns,
+    // compares the two.
+    std::vector<double> smallHolds;
+    std::vector<double> largestHolds;
+    for (int run = 0; run < 3; ++run) {
+        smallHolds.push_back(longestHoldThroughAListing(cafeThumbnail()));
+        largestHolds.push_back(longestHoldThroughAListing(largestThumbnail()));
+    }
+    const double smallThumbnails = quantile(smallHolds, 0.5);
+    const double largestThumbnails = quantile(largestHolds, 0.5);
     return {{"a frame while flicking 5,000 businesses", "ms", usual, quantile(fewFrames, 0.5),
              "50 businesses", "at most 1.2 times", usual <= 1.2 * quantile(fewFrames, 0.5)},
             {"the 99th percentile of those frames", "ms", slow, quantile(fewFrames, 0.99), "50 businesses",

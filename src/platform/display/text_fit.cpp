@@ -145,9 +145,24 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
         return metrics.horizontalAdvance(word.first(std::min(word.size(), enough)).toString()) > room.width();
     };
     const auto every = [](QStringView) { return true; };
-    const QString candidates[] = {withBreaks(lines, Breaks::AtSeams, tooWide),
-                                  withBreaks(lines, Breaks::Anywhere, tooWide),
-                                  withBreaks(lines, Breaks::Anywhere, every)};
+    // No more is shown than the beginning that runs out of room with words broken anywhere at the least size;
+    // only that beginning, with as much again to spare, needs places to break.
+    const Trial packed{lines, room, lineSpacing};
+    qsizetype reach = lines.size();
+    for (qsizetype length = 256; length < lines.size(); length *= 2) {
+        if (packed.beginningLines(lines.first(length), font, leastSize,
+                                  QTextOption::WrapAtWordBoundaryOrAnywhere, room.width()) == runsOut) {
+            reach = std::min(lines.size(), 2 * length);
+            break;
+        }
+    }
+    const auto breaksWithin = [&](Breaks breaks, const std::function<bool(QStringView)>& needsBreaks) {
+        QString broken = withBreaks(lines.first(reach), breaks, needsBreaks);
+        return broken.append(QStringView(lines).sliced(reach));
+    };
+    const QString candidates[] = {breaksWithin(Breaks::AtSeams, tooWide),
+                                  breaksWithin(Breaks::Anywhere, tooWide),
+                                  breaksWithin(Breaks::Anywhere, every)};
     const QString* broken = std::ranges::find_if(candidates, [&](const QString& candidate) {
         return Trial{candidate, room, lineSpacing}.fitsAt(font, leastSize, QTextOption::WordWrap);
     });
