@@ -20,7 +20,8 @@ QImage withRoundCorners(const QImage& image, qreal radius, QSizeF drawnSize) {
     return rounded;
 }
 
-/// Draws the spec's file, or else its fallback, on `item` once it is decoded; the item stays empty till then.
+/// Draws the image's own file, or else its fallback, on `item` once it is decoded; the item stays empty till
+/// then.
 void draw(Stage& stage, PictureItem& item, const ImageSpec& spec, bool isFallback) {
     const File& file = isFallback ? *spec.fallback : spec.file;
     stage.pictures().load(
