@@ -66,12 +66,17 @@ struct Trial {
     /// runs out of it with any more text after it, so a long text is tried in ever longer beginnings, and no
     /// more of it is laid out than about twice what the room holds.
     [[nodiscard]] int lines(const QFont& font, int size, QTextOption::WrapMode wrap, qreal width) const {
-        for (qsizetype length = 256;; length *= 2) {
-            if (length >= text.size())
-                return beginningLines(text, font, size, wrap, width);
+        return runsOutAfter(font, size, wrap, width) < text.size()
+                   ? runsOut
+                   : beginningLines(text, font, size, wrap, width);
+    }
+    /// The shortest of those beginnings that runs out of the room; the whole length where none does.
+    [[nodiscard]] qsizetype runsOutAfter(const QFont& font, int size, QTextOption::WrapMode wrap,
+                                         qreal width) const {
+        for (qsizetype length = 256; length < text.size(); length *= 2)
             if (beginningLines(text.first(length), font, size, wrap, width) == runsOut)
-                return runsOut;
-        }
+                return length;
+        return text.size();
     }
     [[nodiscard]] bool fitsAt(const QFont& font, int size, QTextOption::WrapMode wrap) const {
         return lines(font, size, wrap, room.width()) != runsOut;
@@ -129,7 +134,8 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
     lines.remove(QChar::SoftHyphen);
-    if (const Trial whole{lines, room, lineSpacing}; whole.fitsAt(font, leastSize, QTextOption::WordWrap))
+    const Trial whole{lines, room, lineSpacing};
+    if (whole.fitsAt(font, leastSize, QTextOption::WordWrap))
         return {.pixelSize = whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()),
                 .width = room.width(),
                 .text = shown(lines)};
@@ -147,15 +153,9 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     const auto every = [](QStringView) { return true; };
     // No more is shown than the beginning that runs out of room with words broken anywhere at the least size;
     // only that beginning, with as much again to spare, needs places to break.
-    const Trial packed{lines, room, lineSpacing};
-    qsizetype reach = lines.size();
-    for (qsizetype length = 256; length < lines.size(); length *= 2) {
-        if (packed.beginningLines(lines.first(length), font, leastSize,
-                                  QTextOption::WrapAtWordBoundaryOrAnywhere, room.width()) == runsOut) {
-            reach = std::min(lines.size(), 2 * length);
-            break;
-        }
-    }
+    const qsizetype reach = std::min(
+        lines.size(),
+        2 * whole.runsOutAfter(font, leastSize, QTextOption::WrapAtWordBoundaryOrAnywhere, room.width()));
     const auto breaksWithin = [&](Breaks breaks, const std::function<bool(QStringView)>& needsBreaks) {
         QString broken = withBreaks(lines.first(reach), breaks, needsBreaks);
         return broken.append(QStringView(lines).sliced(reach));

@@ -21,10 +21,10 @@ struct TextFit {
 };
 
 /// The largest size, from `size` down to `leastSize`, at which `text` fits `room` with its words whole;
-/// failing that, the least size with words broken where they must be, each leaving at least three letters
-/// on each line, at the seam of a compound where that is enough. `lineSpacing` scales each line's
-/// height. Each trial lays out only the lines that the room can hold, so a long text costs no more than a
-/// short one.
+/// failing that, with words broken where they must be, each leaving at least three letters on each line, at
+/// the seam of a compound where that is enough, and at the largest size that takes no more lines than the
+/// least size does. `lineSpacing` scales each line's height. Each trial lays out only the lines that the room
+/// can hold, so a long text costs no more than a short one.
 [[nodiscard]] TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room,
                               qreal lineSpacing, int leastSize);
 
