@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <mutex>
 
 namespace corvena::publisher::pictures {
 namespace {
@@ -25,6 +26,10 @@ QFont posterFont(int pixelSize) {
 } // namespace
 
 void Lettering::paint(QPainter& painter) const {
+    // The server paints each picture on its connection's thread, and Qt's fonts, first used on several
+    // threads at once, now and then corrupted the heap; lettering takes its turn.
+    static std::mutex fonts;
+    const std::scoped_lock oneAtATime(fonts);
     const int flags = static_cast<int>(alignment.toInt()) | Qt::TextWordWrap;
     const auto fitsAt = [&](int size) {
         const QRect needed = QFontMetrics(posterFont(size)).boundingRect(box, flags, text);
