@@ -1,7 +1,7 @@
 #include "platform/http.h"
 
 #include "platform/clock.h"
-#include "platform/display/picture_header.h"
+#include "platform/display/picture_verdict.h"
 
 #include <QDir>
 #include <QEvent>
@@ -60,12 +60,6 @@ Answer answerOf(QNetworkReply& reply) {
 }
 
 namespace {
-
-/// Only a PNG or JPEG whose header claims no more pixels than we decode is a picture worth keeping.
-bool isPictureWithinBudget(const QByteArray& body) {
-    const auto header = readPictureHeader(body);
-    return header && isWithinBudget(header->size);
-}
 
 /// Name look-ups can't be given a time limit, so the work runs on a thread that can be left behind.
 template <class Result>
@@ -189,7 +183,7 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
         if (answer.isError)
             onEnd(Download::Failed);
         else
-            onEnd(answer.isSuccess() && isPictureWithinBudget(answer.body) && store(file, answer.body)
+            onEnd(answer.isSuccess() && judgePicture(answer.body) && store(file, answer.body)
                       ? Download::Stored
                       : Download::Refused);
     });
