@@ -65,6 +65,10 @@ bool Files::makeFolder(Folder folder, const QString& subfolder) const {
     return folder != Folder::Resource && QDir().mkpath(folderPath(folder, subfolder));
 }
 
+bool Files::remove(const File& file) const {
+    return file.folder != Folder::Resource && isPlainFileName(file.name) && QFile::remove(path(file));
+}
+
 void Files::recordUse(const File& file) const {
     if (file.folder == Folder::Resource || !isPlainFileName(file.name))
         return;

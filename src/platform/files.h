@@ -36,6 +36,8 @@ public:
     /// Replaces the file whole or leaves it as it was. A missing subfolder is made.
     bool write(const File& file, const QByteArray& content) const;
     bool makeFolder(Folder folder, const QString& subfolder) const;
+    /// Removes the file; false when it could not be removed or was not there.
+    bool remove(const File& file) const;
     /// Notes in the file that it was used now, for making room by removing what was used longest ago. It is
     /// set explicitly, because a folder may be mounted so that reading never records it.
     void recordUse(const File& file) const;

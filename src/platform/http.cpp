@@ -180,12 +180,11 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
         return {};
     }
     return fetch(address, Body::Picture, [this, file, onEnd = std::move(onEnd)](const Answer& answer) {
-        if (answer.isError)
+        // A picture that is not whole is what a connection cut short leaves: a failed try, like any other.
+        if (answer.isError || (answer.isSuccess() && !judgePicture(answer.body)))
             onEnd(Download::Failed);
         else
-            onEnd(answer.isSuccess() && judgePicture(answer.body) && store(file, answer.body)
-                      ? Download::Stored
-                      : Download::Refused);
+            onEnd(answer.isSuccess() && store(file, answer.body) ? Download::Stored : Download::Refused);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/picture_header.h"
+#include "platform/display/picture_verdict.h"
 #include "platform/files.h"
 #include "platform/signals.h"
 #include "platform/timers.h"
@@ -29,7 +29,7 @@ struct Answer {
 enum class Download {
     Stored,
     Refused, ///< The server answered but not with the file, or the file can't be kept under that name.
-    Failed,  ///< No complete answer came.
+    Failed,  ///< No complete answer came, or no whole picture that the decoder draws.
 };
 
 using AnswerHandler = std::function<void(const Answer&)>;

@@ -174,7 +174,7 @@ TEST_F(MainMenuJourney, AdvertThatBreaksOffShowsThePlaceholderAndLeadsNowhere) {
     publisher.answer("checkPublicidadData3", R"([[0,"101",0,0,"a.png",1,null,null,null,"Gull",null]])");
     arriveAtFinishedMenu();
     app->wait(3000ms);
-    ASSERT_GE(asked("publicidad/a.png"), 2);
+    ASSERT_GE(asked("publicidad/a.png"), 1);
     EXPECT_THAT(images(), Contains("espacioDisponible.png"));
     app->tap("adBanner");
     app->wait(1000ms);

@@ -66,7 +66,7 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         {"file:///etc/passwd", Download::Failed},
         {"data:,new", Download::Failed},
         {"", Download::Failed}};
-    // Only a PNG or JPEG is a picture, whatever its name says.
+    // Only a whole PNG or JPEG is a picture, whatever its name says; anything else is a try that failed.
     const std::pair<const char*, QByteArray> noPictures[] = {
         {"gif", "GIF89a\x0a\0\x0a\0\0\0\0;"},
         {"webp", "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0/\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"},
@@ -78,7 +78,7 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         {"signatureOnly", "\x89PNG\r\n\x1a\n"}};
     for (const auto& [path, body] : noPictures) {
         server.answer(path, body);
-        cases.emplace_back(root + path, Download::Refused);
+        cases.emplace_back(root + path, Download::Failed);
     }
     for (const int status : {304, 400, 401, 403, 404, 407, 429, 500, 503}) {
         const QString path = "status" + QString::number(status);

@@ -1,138 +1,269 @@
 #include "platform/display/picture_decoder.h"
-#include "support/peak_memory.h"
+#include "support/allocation_meter.h"
+#include "support/picture_files.h"
 #include "support/printers.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QtEndian>
+
+#include <zlib.h>
 
 namespace corvena {
 namespace {
 
-QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    QImageWriter writer(&bytes, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.setText("Comment", QString(2000, u'a')); // A text chunk in a PNG, a comment in a JPEG.
-    EXPECT_TRUE(writer.write(image));
-    return bytes.data();
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
+    chunk += type + data;
+    const auto crc = static_cast<quint32>(
+        crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), static_cast<uInt>(4 + data.size())));
+    QByteArray end(4, '\0');
+    qToBigEndian(crc, end.data());
+    return chunk + end;
 }
 
-QImage filled(QSize size, QImage::Format format = QImage::Format_RGB32) {
-    QImage image(size, format);
-    image.fill(Qt::darkCyan);
-    return image;
+constexpr qsizetype afterPngHeader = 33;
+
+/// The same picture with its image data replaced, in one chunk.
+QByteArray withPngData(const QByteArray& png, const QByteArray& data) {
+    return png.first(afterPngHeader) + pngChunk("IDAT", data) + pngChunk("IEND", {});
 }
 
-/// The types of the PNG chunks, in order.
-QStringList chunksOf(const QByteArray& png) {
-    QStringList types;
-    for (qsizetype at = 8; at + 8 <= png.size();) {
-        const auto length = qFromBigEndian<quint32>(png.constData() + at);
-        types.append(QString::fromLatin1(png.mid(at + 4, 4)));
-        at += 12 + length;
-    }
-    return types;
-}
-
-/// The JPEG markers before the first scan.
-QList<int> markersOf(const QByteArray& jpeg) {
-    QList<int> markers;
-    for (qsizetype at = 2; at + 4 <= jpeg.size() && markers.value(markers.size() - 1) != 0xda;) {
-        markers.append(static_cast<quint8>(jpeg[at + 1]));
-        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-    }
-    return markers;
-}
-
-QByteArray withSegment(const QByteArray& jpeg, int marker, const QByteArray& content) {
-    QByteArray segment(2, '\xff');
-    segment[1] = static_cast<char>(marker);
-    segment += static_cast<char>((content.size() + 2) >> 8);
-    segment += static_cast<char>((content.size() + 2) & 255);
-    return jpeg.first(2) + segment + content + jpeg.mid(2);
-}
-
-/// The address sanitizer's allocator holds freed blocks back and keeps records of its own.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool peaksAreTrue = false;
-#else
-constexpr bool peaksAreTrue = true;
-#endif
-
-TEST(PictureDecoder, OnlyWhatPixelsNeedReachesTheDecoder) {
-    const QByteArray png = encoded(filled({40, 30}, QImage::Format_ARGB32), "png");
-    ASSERT_THAT(chunksOf(png), Contains("zTXt"));
-    const auto pngInput = decoderInput(png, {100, 100});
-    ASSERT_TRUE(pngInput);
-    EXPECT_THAT(chunksOf(pngInput->stream), ElementsAre("IHDR", "IDAT", "IEND"));
-
-    // Exif, a profile and a comment go; JFIF and Adobe, which tell how to read the colours, stay.
-    const QByteArray jpeg = withSegment(
-        withSegment(withSegment(encoded(filled({40, 30}), "jpeg"), 0xe1, "Exif"), 0xe2, "ICC_PROFILE"), 0xee,
-        QByteArray("Adobe\0\x64\0\0\0\0\x01", 12));
-    ASSERT_THAT(markersOf(jpeg), IsSupersetOf({0xe1, 0xe2, 0xfe}));
-    const auto jpegInput = decoderInput(jpeg, {100, 100});
-    ASSERT_TRUE(jpegInput);
-    const QList<int> kept = markersOf(jpegInput->stream);
-    EXPECT_THAT(kept, IsSupersetOf({0xee, 0xe0, 0xdb, 0xc0, 0xc4, 0xda}));
-    EXPECT_THAT(kept, testing::AllOf(Not(Contains(0xe1)), Not(Contains(0xe2)), Not(Contains(0xfe))));
-
-    for (const auto* input : {&*pngInput, &*jpegInput}) {
-        const QImage image = decodePicture(*input, {100, 100});
-        EXPECT_EQ(image.size(), QSize(40, 30)) << input->format;
-        const QColor seen = image.pixelColor(20, 15);
-        EXPECT_LE(std::abs(seen.blue() - QColor(Qt::darkCyan).blue()), 4) << input->format; // JPEG is lossy.
-    }
-}
-
-TEST(PictureDecoder, DecodeThatWouldPassTheBudgetIsNone) {
-    const QByteArray baseline = encoded(filled({16, 16}), "jpeg");
-    const QByteArray frame = baseline.mid(baseline.indexOf("\xff\xc0"), 19);
-    QByteArray tallFrame = frame;
-    tallFrame[5] = '\x10';
-    tallFrame[6] = '\x01'; // 4097 lines
-    const QByteArray progressive = encoded(filled({4096, 4096}), "jpeg", true);
-    const QByteArray deep = encoded(filled({2896, 2896}, QImage::Format_RGBA64), "png");
-    const struct {
-        const char* name;
-        QByteArray file;
-        QSize wanted;
-        bool decodes;
-    } cases[] = {
-        {"the largest PNG", encoded(filled({4096, 4096}), "png"), {4096, 4096}, true},
-        {"a 16-bit PNG whose pixels fill the budget", deep, {2896, 2896}, true},
-        {"the same, scaled, which takes a copy", deep, {100, 100}, false},
-        {"a 16-bit PNG of twice the budget",
-         encoded(filled({4096, 4096}, QImage::Format_RGBA64), "png"),
-         {4096, 4096},
-         false},
-        {"a progressive JPEG, decoded small", progressive, {300, 300}, true},
-        {"a progressive JPEG, with all its coefficients at full size", progressive, {4096, 4096}, false},
-        {"a JPEG with a second frame header, this one beyond the budget",
-         baseline.first(baseline.size() - 2) + tallFrame + "\xff\xd9",
-         {100, 100},
-         false},
-        {"a lossless JPEG", QByteArray(baseline).replace("\xff\xc0", "\xff\xc3"), {100, 100}, false},
-        {"a GIF", QByteArray("GIF89a\x10\0\x10\0\0\0\0;", 13), {100, 100}, false},
-        {"a bitmap", encoded(filled({16, 16}), "bmp"), {100, 100}, false},
+/// A zlib stream, not ended, of `bytes` zeros, then of `mebibytes` more in blocks of their own.
+QByteArray zerosUnended(qsizetype bytes, int mebibytes) {
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    QByteArray zeros(std::max<qsizetype>(bytes, 1 << 20), '\0');
+    const auto packed = [&](qsizetype length) {
+        QByteArray out(8192, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(length);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, Z_FULL_FLUSH);
+        return out.first(out.size() - stream.avail_out);
     };
-    for (const auto& [name, file, wanted, decodes] : cases) {
-        SCOPED_TRACE(name);
-        const auto input = decoderInput(file, wanted);
-        ASSERT_EQ(input.has_value(), decodes);
-        if (!input)
-            continue;
-        EXPECT_LE(input->memory, decodeBudget);
-        ASSERT_TRUE(forgetPeak());
-        const double before = peakMiB();
-        EXPECT_FALSE(decodePicture(*input, wanted).isNull());
-        if (peaksAreTrue) {
-            EXPECT_LT(peakMiB() - before, static_cast<double>(input->memory >> 20) + 8)
-                << "It took that much.";
+    const QByteArray rows = packed(bytes);
+    const QByteArray more = packed(1 << 20).repeated(mebibytes);
+    deflateEnd(&stream);
+    return rows + more;
+}
+
+/// The rows of a 16 x 16 RGB picture, each a filter byte and three for each pixel.
+constexpr qsizetype rowsOfSixteen = 16 * (1 + 16 * 3);
+
+/// The segments and scans of a JPEG, each from its marker to the next.
+QList<QByteArray> jpegParts(const QByteArray& jpeg) {
+    QList<QByteArray> parts;
+    qsizetype start = 0;
+    for (qsizetype at = 2; at + 1 < jpeg.size(); ++at) {
+        const auto next = static_cast<quint8>(jpeg[at + 1]);
+        if (static_cast<quint8>(jpeg[at]) == 0xff && next != 0 && next != 0xff &&
+            (next < 0xd0 || next > 0xd7)) {
+            parts.append(jpeg.mid(start, at - start));
+            start = at;
         }
     }
+    parts.append(jpeg.mid(start));
+    return parts;
+}
+
+/// The JPEG with its last scan repeated until it has `scans`.
+QByteArray withScans(const QByteArray& jpeg, int scans) {
+    const QList<QByteArray> parts = jpegParts(jpeg);
+    const auto scanCount =
+        std::ranges::count_if(parts, [](const QByteArray& part) { return part.startsWith("\xff\xda"); });
+    QByteArray flooded = parts.sliced(0, parts.size() - 1).join();
+    return flooded + parts[parts.size() - 2].repeated(scans - scanCount) + parts.last();
+}
+
+QByteArray withByteAt(QByteArray file, qsizetype at, char value) {
+    file[at] = value;
+    return file;
+}
+
+/// Where the first marker of that kind starts.
+qsizetype markerAt(const QByteArray& jpeg, char marker) {
+    return jpeg.indexOf(QByteArray("\xff") + marker);
+}
+
+struct Kind {
+    std::string name;
+    QByteArray file;
+    std::optional<QRgb> colourAtThree; ///< At (3, 3) of the full picture, when it is the test colour there.
+};
+
+std::vector<Kind> everyKindOfPicture() {
+    std::vector<Kind> kinds;
+    const QSize size(37, 23); // Odd, so that the passes of an interlaced picture are of all sizes.
+    const QRgb colour = testColourAt(3, 3).rgb();
+    const std::pair<int, std::vector<int>> depths[] = {
+        {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+    for (const auto& [colourType, each] : depths)
+        for (const int depth : each)
+            for (const bool interlaced : {false, true})
+                kinds.push_back({"PNG of colour type " + std::to_string(colourType) + ", " +
+                                     std::to_string(depth) + " bits" + (interlaced ? ", interlaced" : ""),
+                                 pngFile(size, {colourType, depth, interlaced}),
+                                 colourType == 2 ? std::optional(colour) : std::nullopt});
+    for (const int components : {1, 3, 4})
+        for (const bool progressive : {false, true})
+            for (const int sampling : {1, 2})
+                kinds.push_back({"JPEG of " + std::to_string(components) + " components, sampled " +
+                                     std::to_string(sampling) + (progressive ? ", progressive" : ""),
+                                 jpegFile(size, {components, progressive, sampling}),
+                                 components == 1 ? std::nullopt : std::optional(colour)});
+    return kinds;
+}
+
+TEST(PictureVerdict, KeepsWholePicturesOfEveryKindAndTheDecoderDrawsThemAtAnySize) {
+    for (const auto& [name, file, colour] : everyKindOfPicture()) {
+        SCOPED_TRACE(name);
+        const auto shape = judgePicture(file);
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(shape->size, QSize(37, 23));
+        const QImage whole = decodePicture(file, *shape, {100, 100});
+        ASSERT_EQ(whole.size(), QSize(37, 23));
+        if (colour) {
+            const QColor seen = whole.pixelColor(3, 3);
+            const QColor expected(*colour);
+            EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green()) +
+                          std::abs(seen.blue() - expected.blue()),
+                      12)
+                << seen.name().toStdString() << " for " << expected.name().toStdString();
+        }
+        EXPECT_EQ(decodePicture(file, *shape, {10, 7}).size(), QSize(10, 7));
+        EXPECT_EQ(decodePicture(file, *shape, {100, 7}).size(), QSize(37, 7));
+    }
+}
+
+TEST(PictureVerdict, RefusesWhatIsCutShortBrokenOrOfAKindTheDecoderDoesNotDraw) {
+    const QByteArray png = pngFile({64, 64});
+    const QByteArray jpeg = jpegFile({64, 64});
+    const QByteArray progressive = jpegFile({64, 64}, {.progressive = true});
+    const qsizetype frame = markerAt(jpeg, '\xc0');
+    std::vector<std::pair<std::string, QByteArray>> cases = {
+        {"a PNG header, then a web server's error page",
+         png.first(afterPngHeader) + "<html><body>502 Bad Gateway</body></html>"},
+        {"a PNG with a wrong CRC", withByteAt(png, afterPngHeader + 10, '\x55')},
+        {"a PNG without its end", png.first(png.size() - 12)},
+        {"a PNG with a chunk that no decoder knows",
+         png.first(afterPngHeader) + pngChunk("ZZZZ", "x") + png.mid(afterPngHeader)},
+        {"a PNG of palette colours without a palette",
+         pngFile({8, 8}, {.colourType = 3}).replace("PLTE", "pLTE")},
+        {"a PNG wider than the decoder draws", withByteAt(png, 18, '\x10')},
+        {"a JPEG of 12 bits", withByteAt(jpeg, frame + 4, 12)},
+        {"an arithmetic-coded JPEG", withByteAt(jpeg, frame + 1, '\xc9')},
+        {"a lossless JPEG", withByteAt(jpeg, frame + 1, '\xc3')},
+        {"a JPEG with two frame headers",
+         jpeg.first(markerAt(jpeg, '\xda')) + jpeg.mid(frame, 19) + jpeg.mid(markerAt(jpeg, '\xda'))},
+        {"a JPEG taller than the decoder draws",
+         withByteAt(withByteAt(jpeg, frame + 5, '\x10'), frame + 6, 1)},
+        {"a JPEG of more scans than any encoder writes", withScans(progressive, scanLimit + 1)},
+        {"a JPEG whose scan comes before its frame", jpeg.first(frame) + jpeg.mid(markerAt(jpeg, '\xda'))},
+        {"a GIF", QByteArray("GIF89a\x10\0\x10\0\0\0\0;", 13)},
+        {"a WebP", QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16)},
+        {"nothing", {}},
+    };
+    // Cut by a connection that closed, anywhere.
+    for (int each = 1; each <= 12; ++each) {
+        cases.emplace_back("a PNG cut at " + std::to_string(each) + "/13", png.first(png.size() * each / 13));
+        cases.emplace_back("a JPEG cut at " + std::to_string(each) + "/13",
+                           jpeg.first(jpeg.size() * each / 13));
+        cases.emplace_back("a progressive JPEG cut at " + std::to_string(each) + "/13",
+                           progressive.first(progressive.size() * each / 13));
+    }
+    ASSERT_TRUE(judgePicture(withScans(progressive, scanLimit))) << "Within the limit, it is a picture.";
+    for (const auto& [name, file] : cases)
+        EXPECT_FALSE(judgePicture(file)) << name;
+}
+
+TEST(PictureDecoder, RefusesAPictureWhoseRowsDontAllComeOrThatHasMoreScansThanItMay) {
+    const QByteArray png = pngFile({16, 16});
+    const QByteArray rows = zerosUnended(rowsOfSixteen, 0);
+    const QByteArray jpeg = jpegFile({64, 64});
+    const qsizetype scan = markerAt(jpeg, '\xda');
+    const QByteArray progressive = jpegFile({64, 64}, {.progressive = true});
+    const QByteArray flooded = withScans(progressive, scanLimit + 1);
+    auto floodedShape = judgePicture(progressive);
+    ASSERT_TRUE(floodedShape);
+    const std::tuple<const char*, QByteArray, std::optional<PictureShape>> cases[] = {
+        {"a PNG whose image data end before its last row", withPngData(png, rows.first(rows.size() / 2)),
+         std::nullopt},
+        {"a JPEG whose coded data end before its last row", jpeg.first(scan + 40) + "\xff\xd9", std::nullopt},
+        {"a JPEG of too many scans, however it got here", flooded, floodedShape},
+    };
+    for (const auto& [name, file, given] : cases) {
+        SCOPED_TRACE(name);
+        const auto shape = given ? given : judgePicture(file);
+        ASSERT_TRUE(shape) << "Its structure is whole.";
+        EXPECT_TRUE(decodePicture(file, *shape, {16, 16}).isNull());
+    }
+    // Whatever follows the rows is unpacked by no more than a piece: here, further on, it would not unpack.
+    const QByteArray rowsThenGarbage =
+        withPngData(png, zerosUnended(rowsOfSixteen, 8) + QByteArray(64, '\xff'));
+    ASSERT_TRUE(judgePicture(rowsThenGarbage));
+    const QImage black = decodePicture(rowsThenGarbage, *judgePicture(rowsThenGarbage), {16, 16});
+    ASSERT_EQ(black.size(), QSize(16, 16));
+    EXPECT_EQ(black.pixel(15, 15), qRgb(0, 0, 0));
+}
+
+TEST(PictureDecoder, StopsWhenAskedTo) {
+    const QByteArray file = pngFile({64, 64});
+    const StopFlag stop(true);
+    EXPECT_TRUE(decodePicture(file, *judgePicture(file), {64, 64}, &stop).isNull());
+    const QByteArray jpeg = jpegFile({64, 64}, {.progressive = true});
+    EXPECT_TRUE(decodePicture(jpeg, *judgePicture(jpeg), {64, 64}, &stop).isNull());
+}
+
+/// A claim may exceed what a decode holds by what the decoders' own buffers take at most, but by no more.
+constexpr double claimSlackMiB = 0.5;
+
+TEST(PictureDecoder, WhatADecodeClaimsIsWhatItHoldsAtItsPeak) {
+    if (!countsAllocations)
+        GTEST_SKIP() << "This build counts no allocations.";
+    const QSize size(1536, 1536);
+    std::vector<std::pair<std::string, QByteArray>> files;
+    const std::pair<int, int> pngKinds[] = {{0, 8},  {0, 16}, {3, 1}, {3, 8}, {2, 8},
+                                            {2, 16}, {4, 16}, {6, 8}, {6, 16}};
+    for (const auto& [colourType, depth] : pngKinds)
+        for (const bool interlaced : {false, true})
+            files.emplace_back("PNG " + std::to_string(colourType) + "/" + std::to_string(depth) +
+                                   (interlaced ? " interlaced" : ""),
+                               pngFile(size, {colourType, depth, interlaced}));
+    for (const int components : {1, 3, 4})
+        for (const bool progressive : {false, true})
+            for (const int sampling : components == 3 ? std::vector{1, 2} : std::vector{1})
+                files.emplace_back("JPEG " + std::to_string(components) + "x" + std::to_string(sampling) +
+                                       (progressive ? " progressive" : ""),
+                                   jpegFile(size, {components, progressive, sampling}));
+    for (const auto& [name, file] : files) {
+        const auto shape = judgePicture(file);
+        ASSERT_TRUE(shape) << name;
+        for (const QSize wanted : {size, size - QSize(1, 1), size / 3, QSize(120, 120)}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << wanted.width());
+            const double claim = static_cast<double>(decodeClaim(*shape, wanted)) / (1 << 20);
+            forgetAllocationPeak();
+            ASSERT_FALSE(decodePicture(file, *shape, wanted).isNull());
+            const double peak = static_cast<double>(allocationPeak()) / (1 << 20);
+            EXPECT_LE(peak, claim);
+            EXPECT_GE(peak + claimSlackMiB, claim) << "It held " << peak << " MiB.";
+        }
+    }
+}
+
+TEST(PictureDecoder, EveryPictureWithinTheLimitsFitsTheBudget) {
+    const PictureShape largestPng{.format = PictureFormat::Png,
+                                  .size = pictureBudget,
+                                  .hasAlpha = true,
+                                  .interlaced = true,
+                                  .isDeep = true};
+    for (const QSize wanted : {pictureBudget, pictureBudget - QSize(1, 1), QSize(100, 100)})
+        EXPECT_LE(decodeClaim(largestPng, wanted), decodeBudget());
+    const PictureShape largestJpeg{.format = PictureFormat::Jpeg,
+                                   .size = pictureBudget,
+                                   .components = 4,
+                                   .frameCoefficientBytes = 4LL * 513 * 513 * 128};
+    EXPECT_LE(decodeClaim(largestJpeg, pictureBudget), decodeBudget());
 }
 
 } // namespace

@@ -1,29 +1,37 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/display/picture_verdict.h"
+
 #include <QImage>
 
-#include <optional>
+#include <atomic>
 
 namespace corvena {
 
-/// What one decode may allocate: a picture's own pixels at the largest size that we decode.
-inline constexpr qint64 decodeBudget = 64LL << 20;
+/// Set from another thread, it stops a decode at its next row or scan.
+using StopFlag = std::atomic<bool>;
 
-/// What a decoder gets to read of a picture file, checked, and what reading it costs.
-struct DecoderInput {
-    const char* format;
-    QSize size;
-    QByteArray stream;
-    qint64 memory; ///< The most bytes that the decoder allocates for it, at most `decodeBudget`.
-};
+/// The size that a picture is decoded at to be drawn at `wanted` pixels: its own, or less.
+[[nodiscard]] QSize decodedSize(QSize size, QSize wanted);
 
-/// Only the parts of a PNG or JPEG that its pixels need, with every frame size that the decoder will
-/// meet within the budget; nothing when the file is no picture or its decode would pass the budget.
-/// Text, profiles and other metadata are left out, so that no decoder unpacks them.
-[[nodiscard]] std::optional<DecoderInput> decoderInput(QByteArrayView file, QSize wanted);
+/// The most bytes that decoding a picture of that shape to be drawn at `wanted` pixels holds at once, the
+/// picture made and every copy included, but not the file's own.
+[[nodiscard]] qint64 decodeClaim(const PictureShape& shape, QSize wanted);
 
-/// The picture, no finer than drawing it at `wanted` pixels needs; null for no picture.
-[[nodiscard]] QImage decodePicture(const DecoderInput& input, QSize wanted);
+/// The largest claim of any picture that the decoder draws: what decodes at once may hold together.
+[[nodiscard]] qint64 decodeBudget();
+
+/// The picture in `file`, whose shape `judgePicture` gave, at `decodedSize`, read row by row; premultiplied
+/// 32-bit where it has transparency, else opaque 32-bit. Null when its rows don't all come, the decoder
+/// fails, or `stop` is set.
+[[nodiscard]] QImage decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
+                                   const StopFlag* stop = nullptr);
+
+[[nodiscard]] QImage decodePng(QByteArrayView file, const PictureShape& shape, QSize to,
+                               const StopFlag* stop);
+[[nodiscard]] QImage decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to,
+                                const StopFlag* stop);
+[[nodiscard]] qint64 pngClaim(const PictureShape& shape, QSize to);
+[[nodiscard]] qint64 jpegClaim(const PictureShape& shape, QSize to);
 
 } // namespace corvena

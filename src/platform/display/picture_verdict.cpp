@@ -1,14 +1,15 @@
 #include "platform/display/picture_verdict.h"
 
-#include "platform/display/picture_header.h"
-
 namespace corvena {
 
 std::optional<PictureShape> judgePicture(QByteArrayView file) {
-    const auto header = readPictureHeader(file);
-    if (!header || !isWithinBudget(header->size))
+    if (file.size() > largestPictureFile)
         return std::nullopt;
-    return PictureShape{header->format, header->size};
+    if (file.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
+        return judgePng(file);
+    if (file.startsWith("\xff\xd8\xff"))
+        return judgeJpeg(file);
+    return std::nullopt;
 }
 
 } // namespace corvena

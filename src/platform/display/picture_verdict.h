@@ -7,14 +7,42 @@
 
 namespace corvena {
 
-/// What a picture file holds, as its structure tells without decoding it.
+/// The most pixels a picture may have on each side. Its header alone says how large it is, so a small file
+/// can claim enough pixels to freeze the app while it is decoded.
+inline constexpr QSize pictureBudget{4096, 4096};
+
+/// The largest picture file that is read, and so the largest download kept; real pictures are far smaller.
+inline constexpr qint64 largestPictureFile = 8LL << 20;
+
+/// More scans than any encoder writes: a progressive JPEG of a few colours takes ten to twenty. Each scan
+/// costs a pass over the whole frame, so a file of thousands would hold a decoder for minutes.
+inline constexpr int scanLimit = 64;
+
+enum class PictureFormat { Png, Jpeg };
+
+/// What a picture file holds, as its structure tells without decoding it: all that decoding it costs.
 struct PictureShape {
-    const char* format; ///< "png" or "jpeg".
+    PictureFormat format = PictureFormat::Png;
     QSize size;
+    bool hasAlpha = false;   ///< A PNG with an alpha channel or a transparent colour.
+    bool interlaced = false; ///< A PNG whose rows come in seven passes.
+    bool isDeep = false;     ///< A PNG of sixteen bits a channel.
+    int components = 0;      ///< Of a JPEG: grey, colour, or four for print colours.
+    int tallestSampling = 1; ///< Of a JPEG: the most rows of blocks that a component has in one unit.
+    /// Of a JPEG that is progressive or whose first scan lacks some components: what the decoder holds to
+    /// gather every scan's coefficients for the whole frame. Zero when it decodes as it reads.
+    qint64 frameCoefficientBytes = 0;
+
+    bool operator==(const PictureShape&) const = default;
 };
 
-/// Whether a file is a whole picture that the decoder draws; nothing when it is not. Downloads keep only such
-/// files, and the decoder reads no other.
+/// Whether a file is a whole picture that the decoder draws; nothing when it is not. A PNG must reach its
+/// IEND with every chunk's CRC right, a JPEG its EOI after scans that code every component, each of a kind,
+/// depth and size that the decoder draws. Downloads keep only such files, and the decoder reads no other.
+/// It reads the file once, whatever the file claims.
 [[nodiscard]] std::optional<PictureShape> judgePicture(QByteArrayView file);
+
+[[nodiscard]] std::optional<PictureShape> judgePng(QByteArrayView file);
+[[nodiscard]] std::optional<PictureShape> judgeJpeg(QByteArrayView file);
 
 } // namespace corvena

@@ -21,8 +21,9 @@ Metrics letterbox(QSizeF content, QSize pixels) {
 
 Stage::Stage(Clock& clock, const Files& files, QSize pixels, const DisplayConfig& config)
     : clock_(clock), metrics_(letterbox(config.content, pixels)), fonts_(files, config.defaultFont),
-      pictures_(files, config.imageSuffixes, metrics_.density), frame_(new QQuickItem(contentItem())),
-      screen_(new QQuickItem(frame_)), content_(new QQuickItem(screen_)) {
+      pictures_(files, config.imageSuffixes, metrics_.density, metrics_.pixels),
+      frame_(new QQuickItem(contentItem())), screen_(new QQuickItem(frame_)),
+      content_(new QQuickItem(screen_)) {
     setColor(Qt::black);
     frame_->setClip(true);
     frame_->setSize(metrics_.screen.size()); // Until the window has a size.

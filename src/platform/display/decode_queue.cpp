@@ -1,0 +1,173 @@
+#include "platform/display/decode_queue.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace corvena {
+namespace {
+
+constexpr int workerCount = 2;
+
+/// What the decodes and the files they read may hold together: as much as the largest of them.
+qint64 wholeBudget() {
+    return decodeBudget() + largestPictureFile;
+}
+
+} // namespace
+
+DecodeQueue::DecodeQueue(Listener listener) : listener_(std::move(listener)), budgetLeft_(wholeBudget()) {
+    workers_.setMaxThreadCount(workerCount);
+}
+
+DecodeQueue::~DecodeQueue() {
+    for (const auto& job : jobs_)
+        job->stop->store(true);
+    workers_.waitForDone();
+}
+
+void DecodeQueue::ask(const Wanted& wanted, const QObject& receiver, Handler onReady) {
+    auto job = std::ranges::find_if(jobs_, [&](const auto& each) {
+        return each->wanted.key == wanted.key && each->wanted.version == wanted.version &&
+               !each->stop->load();
+    });
+    if (job == jobs_.end()) {
+        jobs_.push_back(std::make_unique<Job>(Job{.wanted = wanted}));
+        job = std::prev(jobs_.end());
+    }
+    (*job)->waiting.push_back({&receiver, std::move(onReady)});
+    (*job)->lastAsked = ++asked_;
+    // Looked at once the receiver is gone whole, when nothing refers to it any more.
+    QObject::connect(
+        &receiver, &QObject::destroyed, &replies_,
+        [this] {
+            if (!std::exchange(isPruning_, true))
+                QMetaObject::invokeMethod(
+                    &replies_, [this] { forgetTheAbandoned(); }, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+    startWhatFits();
+}
+
+void DecodeQueue::startWhatFits() {
+    std::vector<Job*> waiting;
+    for (const auto& job : jobs_)
+        if (job->claim == 0)
+            waiting.push_back(job.get());
+    std::ranges::sort(waiting, std::greater<>(),
+                      [](const Job* job) { return std::pair(isOnScreen(*job), job->lastAsked); });
+    for (Job* job : waiting) {
+        if (running_ >= workerCount)
+            return;
+        if (claimOf(*job) > wholeBudget()) // No picture that the decoder draws claims so much.
+            return finish(job, {.isRefused = true});
+        if (claimOf(*job) <= budgetLeft_)
+            start(*job);
+    }
+}
+
+void DecodeQueue::start(Job& job) {
+    job.claim = claimOf(job);
+    budgetLeft_ -= job.claim;
+    ++running_;
+    const auto reply = [this, job = &job](auto outcome) {
+        QMetaObject::invokeMethod(
+            &replies_, [this, job, outcome = std::move(outcome)] { ended(job, outcome); },
+            Qt::QueuedConnection);
+    };
+    const Wanted& wanted = job.wanted;
+    if (!wanted.shape) {
+        workers_.start([reply, path = wanted.path, version = wanted.version] {
+            const MappedPicture file(path, version);
+            reply(file.isThatVersion() ? JudgedFile(judgePicture(file.bytes()))
+                                       : JudgedFile(ChangedMeanwhile()));
+        });
+        return;
+    }
+    workers_.start([reply, wanted, stop = job.stop] {
+        const MappedPicture file(wanted.path, wanted.version);
+        reply(file.isThatVersion()
+                  ? DecodedFile(decodePicture(file.bytes(), *wanted.shape, wanted.wanted, stop.get()))
+                  : DecodedFile(ChangedMeanwhile()));
+    });
+}
+
+void DecodeQueue::ended(Job* job, const JudgedFile& outcome) {
+    budgetLeft_ += std::exchange(job->claim, 0);
+    --running_;
+    if (job->stop->load()) {
+        jobs_.erase(find(job));
+    } else if (std::holds_alternative<ChangedMeanwhile>(outcome)) {
+        if (job->wanted.version = versionOf(job->wanted.path); job->wanted.version.size < 0)
+            return finish(job, {});
+    } else if (const auto& shape = std::get<std::optional<PictureShape>>(outcome); !shape) {
+        return finish(job, {.isRefused = true});
+    } else {
+        job->wanted.shape = shape;
+        listener_.judged(job->wanted, *shape);
+    }
+    startWhatFits();
+}
+
+void DecodeQueue::ended(Job* job, const DecodedFile& outcome) {
+    budgetLeft_ += std::exchange(job->claim, 0);
+    --running_;
+    if (job->stop->load()) {
+        jobs_.erase(find(job));
+    } else if (std::holds_alternative<ChangedMeanwhile>(outcome)) {
+        job->wanted.shape.reset();
+        if (job->wanted.version = versionOf(job->wanted.path); job->wanted.version.size < 0)
+            return finish(job, {});
+    } else {
+        const QImage& image = std::get<QImage>(outcome);
+        return finish(job, {.image = image, .isRefused = image.isNull()});
+    }
+    startWhatFits();
+}
+
+void DecodeQueue::finish(Job* job, const Result& result) {
+    const auto done = find(job);
+    const Wanted wanted = std::move((*done)->wanted);
+    const auto waiting = std::move((*done)->waiting);
+    jobs_.erase(done);
+    listener_.decoded(wanted, result);
+    for (const auto& [receiver, onReady] : waiting)
+        if (receiver)
+            onReady(result.image);
+    startWhatFits();
+}
+
+void DecodeQueue::forgetTheAbandoned() {
+    isPruning_ = false;
+    for (auto job = jobs_.begin(); job != jobs_.end();) {
+        std::erase_if((*job)->waiting, [](const Waiter& each) { return each.receiver.isNull(); });
+        if (!(*job)->waiting.empty()) {
+            ++job;
+        } else if ((*job)->claim > 0) {
+            (*job)->stop->store(true); // Its worker ends it at its next row or scan.
+            ++job;
+        } else {
+            job = jobs_.erase(job);
+        }
+    }
+    startWhatFits();
+}
+
+DecodeQueue::Jobs::iterator DecodeQueue::find(const Job* job) {
+    return std::ranges::find(jobs_, job, &std::unique_ptr<Job>::get);
+}
+
+bool DecodeQueue::isOnScreen(const Job& job) {
+    return std::ranges::any_of(job.waiting, [](const Waiter& each) {
+        const auto* item = qobject_cast<const QQuickItem*>(each.receiver.data());
+        return item && item->isVisible() && item->window() &&
+               item->mapRectToScene(item->boundingRect()).intersects(QRectF({}, item->window()->size()));
+    });
+}
+
+qint64 DecodeQueue::claimOf(const Job& job) {
+    const Wanted& wanted = job.wanted;
+    return std::max<qint64>(wanted.version.size, 0) +
+           (wanted.shape ? decodeClaim(*wanted.shape, wanted.wanted) : 0);
+}
+
+} // namespace corvena

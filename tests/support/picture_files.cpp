@@ -1,0 +1,135 @@
+#include "support/picture_files.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace corvena {
+namespace {
+
+void appendTo(png_structp png, png_bytep data, size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+/// One sample of `value`, of eight bits, at the depth given.
+int atDepth(int value, int depth) {
+    return depth == 16 ? value * 257 : value >> (8 - depth);
+}
+
+std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
+    const int channels = kind.colourType == 0 || kind.colourType == 3 ? 1
+                         : kind.colourType == 4                       ? 2
+                         : kind.colourType == 2                       ? 3
+                                                                      : 4;
+    std::vector<png_byte> row(static_cast<size_t>((qint64(width) * channels * kind.depth + 7) / 8));
+    int bit = 0;
+    const auto put = [&](int sample) {
+        if (kind.depth == 16) {
+            row[static_cast<size_t>(bit / 8)] = static_cast<png_byte>(sample >> 8);
+            row[static_cast<size_t>(bit / 8 + 1)] = static_cast<png_byte>(sample);
+        } else {
+            row[static_cast<size_t>(bit / 8)] |= static_cast<png_byte>(sample << (8 - kind.depth - bit % 8));
+        }
+        bit += kind.depth;
+    };
+    for (int x = 0; x < width; ++x) {
+        const QColor colour = testColourAt(x, y);
+        if (kind.colourType == 3) {
+            put(((x + y) & 255) >> (8 - kind.depth));
+            continue;
+        }
+        if (kind.colourType == 0 || kind.colourType == 4) {
+            put(atDepth(qGray(colour.rgb()), kind.depth));
+        } else {
+            put(atDepth(colour.red(), kind.depth));
+            put(atDepth(colour.green(), kind.depth));
+            put(atDepth(colour.blue(), kind.depth));
+        }
+        if (kind.colourType >= 4)
+            put(atDepth(255 - (x & 127), kind.depth));
+    }
+    return row;
+}
+
+} // namespace
+
+QColor testColourAt(int x, int y) {
+    return QColor((x / 8) & 255, (y / 8) & 255, ((x + y) / 16) & 255);
+}
+
+QByteArray pngFile(QSize size, PngKind kind) {
+    QByteArray file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &file, appendTo, nullptr);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()),
+                 kind.depth, kind.colourType, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette(size_t(1) << std::min(kind.depth, 8));
+    for (size_t each = 0; each < palette.size(); ++each)
+        palette[each] = {static_cast<png_byte>(each), static_cast<png_byte>(255 - each), 128};
+    if (kind.colourType == 3)
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    png_write_info(png, info);
+    const int passes = kind.interlaced ? png_set_interlace_handling(png) : 1;
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < size.height(); ++y)
+            png_write_row(png, pngRow(y, size.width(), kind).data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+QByteArray jpegFile(QSize size, JpegKind kind) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&encoder, &bytes, &length);
+    encoder.image_width = static_cast<JDIMENSION>(size.width());
+    encoder.image_height = static_cast<JDIMENSION>(size.height());
+    encoder.input_components = kind.components;
+    encoder.in_color_space = kind.components == 1 ? JCS_GRAYSCALE : kind.components == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 90, TRUE);
+    encoder.comp_info[0].h_samp_factor = kind.sampling;
+    encoder.comp_info[0].v_samp_factor = kind.sampling;
+    for (int each = 1; each < encoder.num_components; ++each)
+        encoder.comp_info[each].h_samp_factor = encoder.comp_info[each].v_samp_factor = 1;
+    if (kind.progressive)
+        jpeg_simple_progression(&encoder);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(size.width() * kind.components));
+    while (encoder.next_scanline < encoder.image_height) {
+        const auto y = static_cast<int>(encoder.next_scanline);
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor colour = testColourAt(x, y);
+            JSAMPLE* pixel = row.data() + qsizetype(x) * kind.components;
+            if (kind.components == 1) {
+                pixel[0] = static_cast<JSAMPLE>(qGray(colour.rgb()));
+                continue;
+            }
+            pixel[0] = static_cast<JSAMPLE>(colour.red());
+            pixel[1] = static_cast<JSAMPLE>(colour.green());
+            pixel[2] = static_cast<JSAMPLE>(colour.blue());
+            if (kind.components == 4)
+                pixel[3] = 255; // Print colours are stored inverted, so full ink is none.
+        }
+        JSAMPROW line = row.data();
+        jpeg_write_scanlines(&encoder, &line, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    QByteArray file(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+    std::free(bytes);
+    return file;
+}
+
+} // namespace corvena
