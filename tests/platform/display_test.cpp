@@ -3,8 +3,10 @@
 #include "platform/display/stage.h"
 #include "support/bare_platform.h"
 #include "support/caught_warnings.h"
+#include "support/picture_files.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -19,6 +21,14 @@ namespace corvena {
 namespace {
 
 using Drawing = BarePlatform;
+
+/// Lets the workers run, by their events, until `done` holds; false if it never does.
+bool waitFor(const std::function<bool()>& done) {
+    const QDeadlineTimer patience(60'000);
+    while (!done() && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
 
 TEST_F(Drawing, MarkupStaysPlainText) {
     const Text plain = addText(layer, {"ab", {0, 0, 320, 0}});
@@ -240,6 +250,69 @@ TEST_F(Drawing, PicturesRememberedAreFewWhateverTheirSize) {
     }
     pilot.settle();
     EXPECT_LE(Stage::of(layer)->pictures().remembered(), 256);
+}
+
+TEST_F(Drawing, StoredFileThatIsNoPictureIsRemovedSoThatItCountsAsAbsent) {
+    const File fallback = File::document("qmark.png");
+    paint(fallback, Qt::blue);
+    const QByteArray png = pictureBytes(Qt::red);
+    for (const QByteArray& broken : {png.first(png.size() - 12), QByteArray(png).replace("IDAT", "IDAt")}) {
+        const File file = File::document("photo.png");
+        ASSERT_TRUE(platform.files.write(file, broken));
+        controls.image("photo", {file, {0, 0, 50, 50}, fallback});
+        pilot.settle();
+        EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre("qmark.png"));
+        EXPECT_FALSE(platform.files.exists(file));
+    }
+    EXPECT_TRUE(platform.files.exists(fallback));
+}
+
+TEST_F(Drawing, PicturesOnScreenAreDecodedFirstAndThoseNoLongerWantedAreDropped) {
+    const QByteArray large = pngFile({2048, 2048});
+    const auto image = [&](const QString& name, QPointF at) {
+        const File file = File::document(name + ".png");
+        EXPECT_TRUE(platform.files.write(file, large));
+        return controls.image(name, {file, {at, QSizeF(50, 50)}});
+    };
+    std::vector<Item> offScreen;
+    for (int each = 0; each < 6; ++each)
+        offScreen.push_back(image(QString("below%1").arg(each), {0, 2000.0 + 60 * each}));
+    const std::vector<Item> onScreen{image("first", {0, 0}), image("second", {60, 0})};
+    ASSERT_TRUE(waitFor([&] {
+        return std::ranges::none_of(onScreen, [](const Item& each) { return drawnFileName(each).isEmpty(); });
+    }));
+    EXPECT_TRUE(std::ranges::all_of(offScreen, [](const Item& each) {
+        return drawnFileName(each).isEmpty();
+    })) << "Those below the screen were asked for first, but wait.";
+
+    for (const Item& each : offScreen)
+        each.remove();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(platform.display.decodingPictures(), 2) << "Only those under way are left, to stop.";
+    pilot.settle();
+    EXPECT_EQ(platform.display.decodingPictures(), 0);
+}
+
+/// A tablet, whose screen holds more pixels than a small cache.
+class DenseScreen : public BarePlatform {
+protected:
+    DenseScreen() : BarePlatform({1536, 2048}) {}
+};
+
+TEST_F(DenseScreen, ThreePicturesThatFillTheScreenAreRemembered) {
+    const QRectF screen(0, 0, 320, 480);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    for (const QColor& colour : colours) {
+        const File file = File::document(colour.name().mid(1) + ".png");
+        ASSERT_TRUE(platform.files.write(file, pngOf({1536, 2048}, colour)));
+        controls.image("photo", {file, screen});
+        pilot.settle();
+    }
+    for (const QColor& colour : colours) {
+        const Item again = controls.image("photo", {File::document(colour.name().mid(1) + ".png"), screen});
+        EXPECT_FALSE(drawnFileName(again).isEmpty()) << "It shows at once: " << colour.name().toStdString();
+    }
 }
 
 TEST_F(Drawing, NameThatTheItemLacksWarns) {

@@ -101,6 +101,18 @@ TEST_F(Table, NewRowCountRedrawsAndKeepsThePositionAsFarAsItCan) {
     }
 }
 
+TEST_F(Table, EveryRowIsDrawnAgainWhenItScrollsBackOnScreen) {
+    for (const int count : {5000, 300}) { // At first, and once the rows are set anew.
+        table.setRowCount(count);
+        table.scrollToRow(100);
+        pilot.wait(1s);
+        suffix += '*';
+        table.scrollToRow(0);
+        pilot.wait(1s);
+        EXPECT_THAT(texts(), testing::Each(Has(suffix))) << count;
+    }
+}
+
 TEST_F(Table, TappedRowLooksPressedAndItsHandlerMayEmptyOrRemoveTheTable) {
     onTap = [this] { table.setRowCount(2); };
     pilot.press({20, 150});

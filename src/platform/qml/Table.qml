@@ -26,6 +26,9 @@ ListView {
         }
         const position = contentY - originY;
         model = rows;
+        // A new model makes the first row current, and a current row is never let go, so that it would
+        // not be drawn again when it scrolls back on screen.
+        currentIndex = -1;
         scrollTo(position);
     }
     function scrollToRow(index) {
