@@ -3,11 +3,13 @@
 #include "support/hold_meter.h"
 #include "support/journey.h"
 #include "support/peak_memory.h"
+#include "support/picture_files.h"
 #include "support/trickle.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -131,6 +133,17 @@ protected:
         app->drag({160, 400}, {160, 150});
         app->wait(2s);
     }
+    void forgetThumbnails() const {
+        for (const QString& kept : QDir(documentPath("")).entryList({"*_L.jpg"}))
+            QFile::remove(documentPath(kept));
+    }
+    /// Ends the app, and says how long that took.
+    [[nodiscard]] qint64 quittingMilliseconds() {
+        QElapsedTimer quitting;
+        quitting.start();
+        app.reset();
+        return quitting.elapsed();
+    }
     [[nodiscard]] qint64 dataFolderBytes() const {
         qint64 bytes = 0;
         for (QDirIterator each(dataDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -155,14 +168,21 @@ TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
         const char* name;
         QByteArray body;
         bool isPicture;
-    } cases[] = {{"text that unpacks to 150 MB", pictureWithSwollenText(), true},
-                 {"a GIF frame of 30000 x 30000", gifWithAHugeFrame(30000), false},
-                 {"every thumbnail 4096 x 4096", largestPicture(), true}};
+    } cases[] = {
+        {"text that unpacks to 150 MB", pictureWithSwollenText(), true},
+        {"a GIF frame of 30000 x 30000", gifWithAHugeFrame(30000), false},
+        {"every thumbnail 4096 x 4096", largestPicture(), true},
+        {"image data that unpack to 7 GB", pngThatSwells(7), true},
+        {"a JPEG of 10,000 scans", jpegWithScans(jpegFile(pictureBudget, {.progressive = true}), 10'000),
+         false},
+        {"every thumbnail interlaced, 4096 x 4096",
+         pngFile(pictureBudget, {.colourType = 6, .interlaced = true}), true},
+        {"every thumbnail of a palette, 4096 x 4096", pngFile(pictureBudget, {.colourType = 3}), true},
+    };
     syncCatalogue();
     for (const auto& [name, body, isPicture] : cases) {
         SCOPED_TRACE(name);
-        for (const QString& kept : QDir(documentPath("")).entryList({"*_L.jpg"}))
-            QFile::remove(documentPath(kept));
+        forgetThumbnails();
         publisher.answer("_L.jpg", body);
         ASSERT_TRUE(forgetPeak());
         const double peakBefore = peakMiB();
@@ -175,6 +195,69 @@ TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
         EXPECT_EQ(thumbnails > 0, isPicture);
         EXPECT_EQ(images().contains("qmark.png"), !isPicture);
         EXPECT_EQ(QDir(documentPath("")).entryList({"*_L.jpg"}).isEmpty(), !isPicture);
+        EXPECT_LT(quittingMilliseconds(), 1000 * buildSlowdown);
+    }
+}
+
+TEST_F(HostileServer, PicturesThatAreNotWholeAreNeverKept) {
+    const QByteArray png = pngFile({240, 240});
+    const QByteArray jpeg = jpegFile({240, 240});
+    const qsizetype frame = jpeg.indexOf("\xff\xc0");
+    const auto answered = [this](QByteArray body) {
+        return [this, body] { publisher.answer("_L.jpg", body); };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"each cut at its own place by the connection closing, with no length told",
+         [this] {
+             publisher.intercept([](const publisher::Request& request, const publisher::Response& normal) {
+                 const qsizetype at =
+                     1 + static_cast<qsizetype>(qHash(request.target) % (normal.body.size() - 2));
+                 return request.target.contains("_L.jpg")
+                            ? std::optional(publisher::Response{.contentType = normal.contentType,
+                                                                .body = normal.body.first(at),
+                                                                .framing = publisher::Framing::Close})
+                            : std::nullopt;
+             });
+         }},
+        {"a PNG header, then a web server's error page",
+         answered(png.first(afterPngHeader) + "<html><body>502 Bad Gateway</body></html>")},
+        {"a PNG with a wrong CRC", answered(QByteArray(png).replace(png.size() - 30, 1, "\x55"))},
+        {"a JPEG of 12 bits", answered(QByteArray(jpeg).replace(frame + 4, 1, "\x0c"))},
+        {"a JPEG cut before its end", answered(jpeg.first(jpeg.size() * 2 / 3))},
+    };
+    syncCatalogue();
+    for (const auto& [name, serve] : cases) {
+        SCOPED_TRACE(name);
+        publisher.clearFaults();
+        forgetThumbnails();
+        clearRequests();
+        serve();
+        ASSERT_TRUE(forgetPeak());
+        const double peakBefore = peakMiB();
+        const HoldMeter meter;
+        arriveAtTheListing();
+        EXPECT_LT(meter.longest(), longestHold);
+        EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+        EXPECT_GT(asked("_L.jpg"), 0);
+        EXPECT_THAT(images(), Contains("qmark.png"));
+        EXPECT_THAT(QDir(documentPath("")).entryList({"*_L.jpg"}), IsEmpty());
+        EXPECT_LT(quittingMilliseconds(), 1000 * buildSlowdown);
+    }
+}
+
+TEST_F(HostileServer, PictureThatIsWholeButDoesNotDecodeIsAskedForAgainOnAnyConnection) {
+    constexpr qsizetype rowsOfSixteen = 16 * (1 + 16 * 3);
+    const QByteArray rowsMissing = withPngData(pngFile({240, 240}), zerosUnended(rowsOfSixteen, 0));
+    syncCatalogue();
+    forgetThumbnails();
+    publisher.answer("_L.jpg", rowsMissing);
+    options.host.connection = Connection::Mobile;
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        clearRequests();
+        arriveAtTheListing();
+        EXPECT_GT(asked("_L.jpg"), 0) << "A picture that never drew is no picture kept.";
+        EXPECT_THAT(images(), Contains("qmark.png"));
     }
 }
 

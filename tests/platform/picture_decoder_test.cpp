@@ -10,71 +10,8 @@
 namespace corvena {
 namespace {
 
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
-    QByteArray chunk(4, '\0');
-    qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
-    chunk += type + data;
-    const auto crc = static_cast<quint32>(
-        crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), static_cast<uInt>(4 + data.size())));
-    QByteArray end(4, '\0');
-    qToBigEndian(crc, end.data());
-    return chunk + end;
-}
-
-constexpr qsizetype afterPngHeader = 33;
-
-/// The same picture with its image data replaced, in one chunk.
-QByteArray withPngData(const QByteArray& png, const QByteArray& data) {
-    return png.first(afterPngHeader) + pngChunk("IDAT", data) + pngChunk("IEND", {});
-}
-
-/// A zlib stream, not ended, of `bytes` zeros, then of `mebibytes` more in blocks of their own.
-QByteArray zerosUnended(qsizetype bytes, int mebibytes) {
-    z_stream stream{};
-    deflateInit(&stream, 9);
-    QByteArray zeros(std::max<qsizetype>(bytes, 1 << 20), '\0');
-    const auto packed = [&](qsizetype length) {
-        QByteArray out(8192, '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
-        stream.avail_in = static_cast<uInt>(length);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        stream.avail_out = static_cast<uInt>(out.size());
-        deflate(&stream, Z_FULL_FLUSH);
-        return out.first(out.size() - stream.avail_out);
-    };
-    const QByteArray rows = packed(bytes);
-    const QByteArray more = packed(1 << 20).repeated(mebibytes);
-    deflateEnd(&stream);
-    return rows + more;
-}
-
 /// The rows of a 16 x 16 RGB picture, each a filter byte and three for each pixel.
 constexpr qsizetype rowsOfSixteen = 16 * (1 + 16 * 3);
-
-/// The segments and scans of a JPEG, each from its marker to the next.
-QList<QByteArray> jpegParts(const QByteArray& jpeg) {
-    QList<QByteArray> parts;
-    qsizetype start = 0;
-    for (qsizetype at = 2; at + 1 < jpeg.size(); ++at) {
-        const auto next = static_cast<quint8>(jpeg[at + 1]);
-        if (static_cast<quint8>(jpeg[at]) == 0xff && next != 0 && next != 0xff &&
-            (next < 0xd0 || next > 0xd7)) {
-            parts.append(jpeg.mid(start, at - start));
-            start = at;
-        }
-    }
-    parts.append(jpeg.mid(start));
-    return parts;
-}
-
-/// The JPEG with its last scan repeated until it has `scans`.
-QByteArray withScans(const QByteArray& jpeg, int scans) {
-    const QList<QByteArray> parts = jpegParts(jpeg);
-    const auto scanCount =
-        std::ranges::count_if(parts, [](const QByteArray& part) { return part.startsWith("\xff\xda"); });
-    QByteArray flooded = parts.sliced(0, parts.size() - 1).join();
-    return flooded + parts[parts.size() - 2].repeated(scans - scanCount) + parts.last();
-}
 
 QByteArray withByteAt(QByteArray file, qsizetype at, char value) {
     file[at] = value;
@@ -158,7 +95,7 @@ TEST(PictureVerdict, RefusesWhatIsCutShortBrokenOrOfAKindTheDecoderDoesNotDraw) 
          jpeg.first(markerAt(jpeg, '\xda')) + jpeg.mid(frame, 19) + jpeg.mid(markerAt(jpeg, '\xda'))},
         {"a JPEG taller than the decoder draws",
          withByteAt(withByteAt(jpeg, frame + 5, '\x10'), frame + 6, 1)},
-        {"a JPEG of more scans than any encoder writes", withScans(progressive, scanLimit + 1)},
+        {"a JPEG of more scans than any encoder writes", jpegWithScans(progressive, scanLimit + 1)},
         {"a JPEG whose scan comes before its frame", jpeg.first(frame) + jpeg.mid(markerAt(jpeg, '\xda'))},
         {"a GIF", QByteArray("GIF89a\x10\0\x10\0\0\0\0;", 13)},
         {"a WebP", QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16)},
@@ -172,7 +109,7 @@ TEST(PictureVerdict, RefusesWhatIsCutShortBrokenOrOfAKindTheDecoderDoesNotDraw) 
         cases.emplace_back("a progressive JPEG cut at " + std::to_string(each) + "/13",
                            progressive.first(progressive.size() * each / 13));
     }
-    ASSERT_TRUE(judgePicture(withScans(progressive, scanLimit))) << "Within the limit, it is a picture.";
+    ASSERT_TRUE(judgePicture(jpegWithScans(progressive, scanLimit))) << "Within the limit, it is a picture.";
     for (const auto& [name, file] : cases)
         EXPECT_FALSE(judgePicture(file)) << name;
 }
@@ -183,7 +120,7 @@ TEST(PictureDecoder, RefusesAPictureWhoseRowsDontAllComeOrThatHasMoreScansThanIt
     const QByteArray jpeg = jpegFile({64, 64});
     const qsizetype scan = markerAt(jpeg, '\xda');
     const QByteArray progressive = jpegFile({64, 64}, {.progressive = true});
-    const QByteArray flooded = withScans(progressive, scanLimit + 1);
+    const QByteArray flooded = jpegWithScans(progressive, scanLimit + 1);
     auto floodedShape = judgePicture(progressive);
     ASSERT_TRUE(floodedShape);
     const std::tuple<const char*, QByteArray, std::optional<PictureShape>> cases[] = {

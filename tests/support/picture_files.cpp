@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include <QList>
+#include <QtEndian>
+
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace corvena {
 namespace {
@@ -130,6 +134,70 @@ QByteArray jpegFile(QSize size, JpegKind kind) {
     QByteArray file(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
     std::free(bytes);
     return file;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    QByteArray chunk(4, '\0');
+    qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
+    chunk += type + data;
+    const auto crc = static_cast<quint32>(
+        crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), static_cast<uInt>(4 + data.size())));
+    QByteArray end(4, '\0');
+    qToBigEndian(crc, end.data());
+    return chunk + end;
+}
+
+QByteArray withPngData(const QByteArray& png, const QByteArray& data) {
+    QByteArray file = png.first(afterPngHeader);
+    for (qsizetype at = 0; at < data.size(); at += 32 << 10)
+        file += pngChunk("IDAT", data.mid(at, 32 << 10));
+    return file + pngChunk("IEND", {});
+}
+
+QByteArray zerosUnended(qsizetype bytes, int mebibytes) {
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    QByteArray zeros(std::max<qsizetype>(bytes, 1 << 20), '\0');
+    const auto packed = [&](qsizetype length) {
+        QByteArray out(8192, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(length);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, Z_FULL_FLUSH);
+        return out.first(out.size() - stream.avail_out);
+    };
+    const QByteArray rows = packed(bytes);
+    const QByteArray more = packed(1 << 20).repeated(mebibytes);
+    deflateEnd(&stream);
+    return rows + more;
+}
+
+QByteArray pngThatSwells(int gibibytes) {
+    constexpr qsizetype rows = 16 * (1 + 16 * 3);
+    return withPngData(pngFile({16, 16}), zerosUnended(rows, gibibytes << 10));
+}
+
+QByteArray jpegWithScans(const QByteArray& jpeg, int scans) {
+    // Each part runs from a marker to the next, a scan's coded data with it.
+    QList<QByteArray> parts;
+    qsizetype start = 0;
+    for (qsizetype at = 2; at + 1 < jpeg.size(); ++at) {
+        const auto next = static_cast<quint8>(jpeg[at + 1]);
+        if (static_cast<quint8>(jpeg[at]) == 0xff && next != 0 && next != 0xff &&
+            (next < 0xd0 || next > 0xd7)) {
+            parts.append(jpeg.mid(start, at - start));
+            start = at;
+        }
+    }
+    parts.append(jpeg.mid(start));
+    const auto isScan = [](const QByteArray& part) { return part.startsWith("\xff\xda"); };
+    const auto scanCount = std::ranges::count_if(parts, isScan);
+    QByteArray shortest;
+    for (const QByteArray& part : parts)
+        if (isScan(part) && (shortest.isEmpty() || part.size() < shortest.size()))
+            shortest = part;
+    return parts.sliced(0, parts.size() - 1).join() + shortest.repeated(scans - scanCount) + parts.last();
 }
 
 } // namespace corvena

@@ -26,4 +26,17 @@ struct JpegKind {
 
 [[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {});
 
+/// A PNG chunk of that type, its length and CRC right.
+[[nodiscard]] QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
+/// Where the chunk after the header begins.
+inline constexpr qsizetype afterPngHeader = 33;
+/// The same PNG with other image data, in chunks of at most 32 KiB.
+[[nodiscard]] QByteArray withPngData(const QByteArray& png, const QByteArray& data);
+/// A zlib stream, not ended, of `bytes` zeros, then of `mebibytes` more in blocks of their own.
+[[nodiscard]] QByteArray zerosUnended(qsizetype bytes, int mebibytes);
+/// A 16 x 16 black PNG whose image data go on to unpack to `gibibytes` more, in a file of 1 MB for each.
+[[nodiscard]] QByteArray pngThatSwells(int gibibytes);
+/// The JPEG with its shortest scan repeated at its end until it has `scans`.
+[[nodiscard]] QByteArray jpegWithScans(const QByteArray& jpeg, int scans);
+
 } // namespace corvena
