@@ -23,6 +23,7 @@ using Figures = std::vector<Figure>;
 [[nodiscard]] Figures measureLaunch();
 [[nodiscard]] Figures measureStoring();
 [[nodiscard]] Figures measureListing();
+[[nodiscard]] Figures measurePictures();
 [[nodiscard]] Figures measureTours();
 [[nodiscard]] Figures measureCaptions();
 

@@ -1,5 +1,5 @@
 #include "platform/display/picture_decoder.h"
-#include "support/allocation_meter.h"
+#include "allocations/allocation_meter.h"
 #include "support/picture_files.h"
 #include "support/printers.h"
 

@@ -71,6 +71,8 @@ QByteArray pngFile(QSize size, PngKind kind) {
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &file, appendTo, nullptr);
     png_set_compression_level(png, 1);
+    // One filter for every row, so that pictures of one kind differ only in what the kind makes them.
+    png_set_filter(png, 0, PNG_FILTER_PAETH);
     png_set_IHDR(png, info, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()),
                  kind.depth, kind.colourType, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -92,16 +92,10 @@ void DecodeQueue::start(Job& job) {
 }
 
 void DecodeQueue::ended(Job* job, const JudgedFile& outcome) {
-    budgetLeft_ += std::exchange(job->claim, 0);
-    --running_;
-    if (job->stop->load()) {
-        jobs_.erase(find(job));
-    } else if (std::holds_alternative<ChangedMeanwhile>(outcome)) {
-        if (job->wanted.version = versionOf(job->wanted.path); job->wanted.version.size < 0)
-            return finish(job, {});
-    } else if (const auto& shape = std::get<std::optional<PictureShape>>(outcome); !shape) {
-        return finish(job, {.isRefused = true});
-    } else {
+    if (isStillWanted(job, std::holds_alternative<ChangedMeanwhile>(outcome))) {
+        const auto& shape = std::get<std::optional<PictureShape>>(outcome);
+        if (!shape)
+            return finish(job, {.isRefused = true});
         job->wanted.shape = shape;
         listener_.judged(job->wanted, *shape);
     }
@@ -109,19 +103,28 @@ void DecodeQueue::ended(Job* job, const JudgedFile& outcome) {
 }
 
 void DecodeQueue::ended(Job* job, const DecodedFile& outcome) {
-    budgetLeft_ += std::exchange(job->claim, 0);
-    --running_;
-    if (job->stop->load()) {
-        jobs_.erase(find(job));
-    } else if (std::holds_alternative<ChangedMeanwhile>(outcome)) {
-        job->wanted.shape.reset();
-        if (job->wanted.version = versionOf(job->wanted.path); job->wanted.version.size < 0)
-            return finish(job, {});
-    } else {
+    if (isStillWanted(job, std::holds_alternative<ChangedMeanwhile>(outcome))) {
         const QImage& image = std::get<QImage>(outcome);
         return finish(job, {.image = image, .isRefused = image.isNull()});
     }
     startWhatFits();
+}
+
+/// Takes back what the task held. A job that nobody waits for any more is forgotten, and one whose file
+/// changed meanwhile starts again with the file as it is now: false for both. One whose file is gone ends.
+bool DecodeQueue::isStillWanted(Job* job, bool changedMeanwhile) {
+    budgetLeft_ += std::exchange(job->claim, 0);
+    --running_;
+    if (job->stop->load()) {
+        jobs_.erase(find(job));
+        return false;
+    }
+    if (!changedMeanwhile)
+        return true;
+    job->wanted.shape.reset();
+    if (job->wanted.version = versionOf(job->wanted.path); job->wanted.version.size < 0)
+        finish(job, {});
+    return false;
 }
 
 void DecodeQueue::finish(Job* job, const Result& result) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/picture_decoder.h"
 #include "platform/display/picture_file.h"
+#include "platform/files.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +25,8 @@ public:
     /// One version of a file, to be drawn at `wanted` pixels.
     struct Wanted {
         QString key;
-        QString path;
+        File file;
+        QString path; ///< Of `file`.
         FileVersion version;
         QSize wanted;
         std::optional<PictureShape> shape; ///< When its file was judged already.
@@ -68,6 +70,7 @@ private:
     void start(Job& job);
     void ended(Job* job, const JudgedFile& outcome);
     void ended(Job* job, const DecodedFile& outcome);
+    [[nodiscard]] bool isStillWanted(Job* job, bool changedMeanwhile);
     void finish(Job* job, const Result& result);
     void forgetTheAbandoned();
     [[nodiscard]] Jobs::iterator find(const Job* job);

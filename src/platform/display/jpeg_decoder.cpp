@@ -84,6 +84,7 @@ bool readRows(jpeg_decompress_struct& decoder, QByteArrayView file, const Rows& 
     if (setjmp(watchOf(reinterpret_cast<j_common_ptr>(&decoder)).jump))
         return false;
     jpeg_create_decompress(&decoder);
+    // The library's own guard: past it, it fails the decode rather than hold more.
     decoder.mem->max_memory_to_use = rows.memory;
     decoder.progress = &watchOf(reinterpret_cast<j_common_ptr>(&decoder)).progress;
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()),

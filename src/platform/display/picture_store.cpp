@@ -65,8 +65,7 @@ void PictureStore::load(const File& file, QSizeF size, const QObject& receiver, 
     std::optional<PictureShape> shape;
     if (const Judged* judged = shapes_.object(path); judged && judged->version == version)
         shape = judged->shape;
-    filesOfPaths_.insert(path, best);
-    decodes_.ask({.key = key, .path = path, .version = version, .wanted = wanted, .shape = shape}, receiver,
+    decodes_.ask({.key = key, .file = best, .path = path, .version = version, .wanted = wanted, .shape = shape}, receiver,
                  std::move(onReady));
 }
 
@@ -76,7 +75,7 @@ void PictureStore::remember(const DecodeQueue::Wanted& wanted, const DecodeQueue
         others_.remove(wanted.key);
         shapes_.remove(wanted.path);
         if (versionOf(wanted.path) == wanted.version)
-            files_.remove(filesOfPaths_.value(wanted.path));
+            files_.remove(wanted.file);
         return;
     }
     if (!result.image.isNull())

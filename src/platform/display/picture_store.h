@@ -46,8 +46,6 @@ private:
     QCache<QString, QImage> resources_;
     QCache<QString, Decoded> others_;
     QCache<QString, Judged> shapes_; ///< By path.
-    /// The file of each path that a decode reads, so that one found to be none can be removed.
-    QHash<QString, File> filesOfPaths_;
     DecodeQueue decodes_;
 };
 

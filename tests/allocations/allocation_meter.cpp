@@ -1,4 +1,4 @@
-#include "support/allocation_meter.h"
+#include "allocations/allocation_meter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,6 +7,14 @@
 #include <malloc.h>
 
 namespace corvena {
+
+#if defined(__SANITIZE_ADDRESS__)
+std::size_t allocationPeak() {
+    return 0;
+}
+
+void forgetAllocationPeak() {}
+#else
 namespace {
 
 std::atomic<std::ptrdiff_t> held{0};
@@ -36,6 +44,7 @@ void forgetAllocationPeak() {
     base = held.load();
     highest = base.load();
 }
+#endif
 
 } // namespace corvena
 
