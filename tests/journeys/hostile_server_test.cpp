@@ -189,7 +189,7 @@ TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
         const HoldMeter meter;
         arriveAtTheListing();
         EXPECT_LT(meter.longest(), longestHold);
-        EXPECT_LT(peakMiB() - peakBefore, 100) << "Decoding the pictures took that much memory.";
+        EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB) << "Decoding the pictures took that much memory.";
         const auto thumbnails =
             std::ranges::count_if(images(), [](const QString& image) { return image.endsWith("_L.jpg"); });
         EXPECT_EQ(thumbnails > 0, isPicture);

@@ -32,7 +32,7 @@ struct Kind {
 std::vector<Kind> everyKindOfPicture() {
     std::vector<Kind> kinds;
     const QSize size(37, 23); // Odd, so that the passes of an interlaced picture are of all sizes.
-    const QRgb colour = testColourAt(3, 3).rgb();
+    const QRgb colour = testColourAt(3, 3);
     const std::pair<int, std::vector<int>> depths[] = {
         {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
     for (const auto& [colourType, each] : depths)

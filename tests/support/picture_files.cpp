@@ -41,17 +41,17 @@ std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
         bit += kind.depth;
     };
     for (int x = 0; x < width; ++x) {
-        const QColor colour = testColourAt(x, y);
+        const QRgb colour = testColourAt(x, y);
         if (kind.colourType == 3) {
             put(((x + y) & 255) >> (8 - kind.depth));
             continue;
         }
         if (kind.colourType == 0 || kind.colourType == 4) {
-            put(atDepth(qGray(colour.rgb()), kind.depth));
+            put(atDepth(qGray(colour), kind.depth));
         } else {
-            put(atDepth(colour.red(), kind.depth));
-            put(atDepth(colour.green(), kind.depth));
-            put(atDepth(colour.blue(), kind.depth));
+            put(atDepth(qRed(colour), kind.depth));
+            put(atDepth(qGreen(colour), kind.depth));
+            put(atDepth(qBlue(colour), kind.depth));
         }
         if (kind.colourType >= 4)
             put(atDepth(255 - (x & 127), kind.depth));
@@ -60,10 +60,6 @@ std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
 }
 
 } // namespace
-
-QColor testColourAt(int x, int y) {
-    return QColor((x / 8) & 255, (y / 8) & 255, ((x + y) / 16) & 255);
-}
 
 QByteArray pngFile(QSize size, PngKind kind) {
     QByteArray file;
@@ -116,15 +112,15 @@ QByteArray jpegFile(QSize size, JpegKind kind) {
     while (encoder.next_scanline < encoder.image_height) {
         const auto y = static_cast<int>(encoder.next_scanline);
         for (int x = 0; x < size.width(); ++x) {
-            const QColor colour = testColourAt(x, y);
+            const QRgb colour = testColourAt(x, y);
             JSAMPLE* pixel = row.data() + qsizetype(x) * kind.components;
             if (kind.components == 1) {
-                pixel[0] = static_cast<JSAMPLE>(qGray(colour.rgb()));
+                pixel[0] = static_cast<JSAMPLE>(qGray(colour));
                 continue;
             }
-            pixel[0] = static_cast<JSAMPLE>(colour.red());
-            pixel[1] = static_cast<JSAMPLE>(colour.green());
-            pixel[2] = static_cast<JSAMPLE>(colour.blue());
+            pixel[0] = static_cast<JSAMPLE>(qRed(colour));
+            pixel[1] = static_cast<JSAMPLE>(qGreen(colour));
+            pixel[2] = static_cast<JSAMPLE>(qBlue(colour));
             if (kind.components == 4)
                 pixel[3] = 255; // Print colours are stored inverted, so full ink is none.
         }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <QColor>
+#include <QRgb>
 #include <QSize>
 
 namespace corvena {
 
 /// The colour that the test pictures have at each pixel: smooth, so that they pack fast and survive JPEG.
-[[nodiscard]] QColor testColourAt(int x, int y);
+[[nodiscard]] inline QRgb testColourAt(int x, int y) {
+    return qRgb((x / 8) & 255, (y / 8) & 255, ((x + y) / 16) & 255);
+}
 
 struct PngKind {
     int colourType = 2; ///< 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha.
