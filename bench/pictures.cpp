@@ -41,6 +41,7 @@ double thumbnailShowsAfter(const QByteArray& thumbnail, const QByteArray& large,
     Screen screen;
     const File small = screen.keep("small.jpg", thumbnail);
     std::vector<Item> left;
+    left.reserve(static_cast<size_t>(pictures));
     for (int each = 0; each < pictures; ++each)
         left.push_back(addImage(screen.visit.layer(),
                                 {screen.keep(QString("large%1.jpg").arg(each), large), {0, 0, 320, 480}}));
@@ -53,6 +54,7 @@ double thumbnailShowsAfter(const QByteArray& thumbnail, const QByteArray& large,
 /// Judging the file and decoding it at a thumbnail's size, the middle of a few runs.
 double thumbnailDecode(const QByteArray& file) {
     std::vector<double> times;
+    times.reserve(runs);
     for (int run = 0; run < runs; ++run)
         times.push_back(millisecondsOf([&] {
             if (const auto shape = judgePicture(file))

@@ -49,6 +49,8 @@ void forgetAllocationPeak() {
 } // namespace corvena
 
 #if !defined(__SANITIZE_ADDRESS__)
+// Standing in for the C library's allocator means taking its names, and handing on to its own entry points.
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-inconsistent-declaration-parameter-name)
 extern "C" {
 void* __libc_malloc(size_t size);
 void* __libc_calloc(size_t count, size_t size);
@@ -91,4 +93,5 @@ void free(void* block) {
     __libc_free(block);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier, readability-inconsistent-declaration-parameter-name)
 #endif

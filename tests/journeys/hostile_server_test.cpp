@@ -189,7 +189,8 @@ TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
         const HoldMeter meter;
         arriveAtTheListing();
         EXPECT_LT(meter.longest(), longestHold);
-        EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB) << "Decoding the pictures took that much memory.";
+        EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB)
+            << "Decoding the pictures took that much memory.";
         const auto thumbnails =
             std::ranges::count_if(images(), [](const QString& image) { return image.endsWith("_L.jpg"); });
         EXPECT_EQ(thumbnails > 0, isPicture);
@@ -203,7 +204,7 @@ TEST_F(HostileServer, PicturesThatAreNotWholeAreNeverKept) {
     const QByteArray png = pngFile({240, 240});
     const QByteArray jpeg = jpegFile({240, 240});
     const qsizetype frame = jpeg.indexOf("\xff\xc0");
-    const auto answered = [this](QByteArray body) {
+    const auto answered = [this](const QByteArray& body) {
         return [this, body] { publisher.answer("_L.jpg", body); };
     };
     const std::pair<const char*, std::function<void()>> cases[] = {
@@ -221,7 +222,7 @@ TEST_F(HostileServer, PicturesThatAreNotWholeAreNeverKept) {
          }},
         {"a PNG header, then a web server's error page",
          answered(png.first(afterPngHeader) + "<html><body>502 Bad Gateway</body></html>")},
-        {"a PNG with a wrong CRC", answered(QByteArray(png).replace(png.size() - 30, 1, "\x55"))},
+        {"a PNG with a wrong CRC", answered(QByteArray(png).replace(png.size() - 30, 1, "U"))},
         {"a JPEG of 12 bits", answered(QByteArray(jpeg).replace(frame + 4, 1, "\x0c"))},
         {"a JPEG cut before its end", answered(jpeg.first(jpeg.size() * 2 / 3))},
     };
@@ -246,7 +247,7 @@ TEST_F(HostileServer, PicturesThatAreNotWholeAreNeverKept) {
 }
 
 TEST_F(HostileServer, PictureThatIsWholeButDoesNotDecodeIsAskedForAgainOnAnyConnection) {
-    constexpr qsizetype rowsOfSixteen = 16 * (1 + 16 * 3);
+    constexpr qsizetype rowsOfSixteen = qsizetype{16} * (1 + 16 * 3);
     const QByteArray rowsMissing = withPngData(pngFile({240, 240}), zerosUnended(rowsOfSixteen, 0));
     syncCatalogue();
     forgetThumbnails();

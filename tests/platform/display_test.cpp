@@ -275,6 +275,7 @@ TEST_F(Drawing, PicturesOnScreenAreDecodedFirstAndThoseNoLongerWantedAreDropped)
         return controls.image(name, {file, {at, QSizeF(50, 50)}});
     };
     std::vector<Item> offScreen;
+    offScreen.reserve(6);
     for (int each = 0; each < 6; ++each)
         offScreen.push_back(image(QString("below%1").arg(each), {0, 2000.0 + 60 * each}));
     const std::vector<Item> onScreen{image("first", {0, 0}), image("second", {60, 0})};

@@ -1,5 +1,5 @@
-#include "platform/display/picture_decoder.h"
 #include "allocations/allocation_meter.h"
+#include "platform/display/picture_decoder.h"
 #include "support/picture_files.h"
 #include "support/printers.h"
 
@@ -11,7 +11,7 @@ namespace corvena {
 namespace {
 
 /// The rows of a 16 x 16 RGB picture, each a filter byte and three for each pixel.
-constexpr qsizetype rowsOfSixteen = 16 * (1 + 16 * 3);
+constexpr qsizetype rowsOfSixteen = qsizetype{16} * (1 + 16 * 3);
 
 QByteArray withByteAt(QByteArray file, qsizetype at, char value) {
     file[at] = value;

@@ -34,7 +34,7 @@ std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
     const auto put = [&](int sample) {
         if (kind.depth == 16) {
             row[static_cast<size_t>(bit / 8)] = static_cast<png_byte>(sample >> 8);
-            row[static_cast<size_t>(bit / 8 + 1)] = static_cast<png_byte>(sample);
+            row[static_cast<size_t>(bit / 8) + 1] = static_cast<png_byte>(sample);
         } else {
             row[static_cast<size_t>(bit / 8)] |= static_cast<png_byte>(sample << (8 - kind.depth - bit % 8));
         }
@@ -172,7 +172,7 @@ QByteArray zerosUnended(qsizetype bytes, int mebibytes) {
 }
 
 QByteArray pngThatSwells(int gibibytes) {
-    constexpr qsizetype rows = 16 * (1 + 16 * 3);
+    constexpr qsizetype rows = qsizetype{16} * (1 + 16 * 3);
     return withPngData(pngFile({16, 16}), zerosUnended(rows, gibibytes << 10));
 }
 

@@ -104,7 +104,7 @@ void DecodeQueue::ended(Job* job, const JudgedFile& outcome) {
 
 void DecodeQueue::ended(Job* job, const DecodedFile& outcome) {
     if (isStillWanted(job, std::holds_alternative<ChangedMeanwhile>(outcome))) {
-        const QImage& image = std::get<QImage>(outcome);
+        const auto& image = std::get<QImage>(outcome);
         return finish(job, {.image = image, .isRefused = image.isNull()});
     }
     startWhatFits();

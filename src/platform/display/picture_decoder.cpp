@@ -14,7 +14,7 @@ qint64 decodeClaim(const PictureShape& shape, QSize wanted) {
 qint64 decodeBudget() {
     // A progressive frame of four components at full resolution, decoded whole, holds the most; blocks are
     // rounded up to whole units of sampling, which for a factor of three adds one to each side.
-    const qint64 blocks = (pictureBudget.width() / 8 + 1) * (pictureBudget.height() / 8 + 1);
+    const qint64 blocks = qint64{pictureBudget.width() / 8 + 1} * (pictureBudget.height() / 8 + 1);
     static const qint64 largest = std::max(decodeClaim({.format = PictureFormat::Jpeg,
                                                         .size = pictureBudget,
                                                         .components = 4,

@@ -58,8 +58,8 @@ void PictureShrinker::add(int y, const quint32* pixels, int count, int first, in
                                        static_cast<size_t>(inPasses_ ? outputRow : 0);
     for (int each = 0; each < count; ++each) {
         const QRgb pixel = hasAlpha_ ? qPremultiply(pixels[each]) : pixels[each];
-        quint32* sum =
-            sums + size_t(4) * static_cast<size_t>(columnOf_[static_cast<size_t>(first + each * step)]);
+        const int column = first + each * step;
+        quint32* sum = sums + size_t(4) * static_cast<size_t>(columnOf_[static_cast<size_t>(column)]);
         sum[0] += qBlue(pixel);
         sum[1] += qGreen(pixel);
         sum[2] += qRed(pixel);

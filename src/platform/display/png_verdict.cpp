@@ -16,7 +16,7 @@ struct Chunk {
 std::optional<Chunk> chunkAt(QByteArrayView file, qsizetype at) {
     if (file.size() - at < 12)
         return std::nullopt;
-    const quint32 length = qFromBigEndian<quint32>(file.data() + at);
+    const auto length = qFromBigEndian<quint32>(file.data() + at);
     if (length > 0x7fffffff || length > file.size() - at - 12)
         return std::nullopt;
     const QByteArrayView typeAndData = file.sliced(at + 4, 4 + length);
