@@ -49,19 +49,26 @@ void DecodeQueue::ask(const Wanted& wanted, const QObject& receiver, Handler onR
 }
 
 void DecodeQueue::startWhatFits() {
-    std::vector<Job*> waiting;
+    if (running_ >= workerCount)
+        return;
+    struct Turn {
+        bool isOnScreen;
+        quint64 lastAsked;
+        Job* job;
+    };
+    std::vector<Turn> waiting;
     for (const auto& job : jobs_)
         if (job->claim == 0)
-            waiting.push_back(job.get());
+            waiting.push_back({isOnScreen(*job), job->lastAsked, job.get()});
     std::ranges::sort(waiting, std::greater<>(),
-                      [](const Job* job) { return std::pair(isOnScreen(*job), job->lastAsked); });
-    for (Job* job : waiting) {
+                      [](const Turn& turn) { return std::pair(turn.isOnScreen, turn.lastAsked); });
+    for (const Turn& turn : waiting) {
         if (running_ >= workerCount)
             return;
-        if (claimOf(*job) > wholeBudget()) // No picture that the decoder draws claims so much.
-            return finish(job, {.isRefused = true});
-        if (claimOf(*job) <= budgetLeft_)
-            start(*job);
+        if (claimOf(*turn.job) > wholeBudget()) // No picture that the decoder draws claims so much.
+            return finish(turn.job, {.isRefused = true});
+        if (claimOf(*turn.job) <= budgetLeft_)
+            start(*turn.job);
     }
 }
 

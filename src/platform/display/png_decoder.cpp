@@ -12,7 +12,7 @@ constexpr int passes = 7;
 
 /// Compressed data is read in pieces this large, so that what lies after the last row is never unpacked
 /// by more than one of them.
-constexpr size_t readPiece = 2048;
+constexpr size_t readPiece = 1024;
 
 /// Where the rows of the picture go: each straight to the shrinker, or, for an interlaced picture that is
 /// cheaper so, into a whole picture of its own size first.
