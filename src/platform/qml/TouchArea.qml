@@ -9,12 +9,23 @@ MouseArea {
     // Where the wash's centre lies off the area's centre. The wash gives up room on one side to get there, so
     // that it stays within the area, which itself stays where the touches land.
     property point washShift: Qt.point(0, 0)
+    // A press that has gone further than the drag distance is a drag wherever it ends, and no tap; a finger
+    // that trembles within it still taps.
+    property bool dragged: false
+    property point pressedAt
 
     signal began(var at)
     signal ended(var at)
 
     cursorShape: enabled ? Qt.PointingHandCursor : undefined
-    onPressed: mouse => began(Qt.point(mouse.x, mouse.y))
+    onPressed: mouse => {
+        pressedAt = Qt.point(mouse.x, mouse.y);
+        dragged = false;
+        began(pressedAt);
+    }
+    onPositionChanged: mouse => {
+        dragged = dragged || Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > stage.dragDistance;
+    }
     onReleased: mouse => ended(Qt.point(mouse.x, mouse.y))
 
     Loader {
