@@ -110,7 +110,9 @@ struct Trial {
              line = layout.createLine()) {
             line.setLineWidth(width);
             height += line.height() * lineSpacing;
-            count = height <= room.height() && line.naturalTextWidth() <= width ? count + 1 : runsOut;
+            // The spacing below the last line is no ink, and may hang below the room.
+            const qreal inked = height - (lineSpacing - 1) * line.height();
+            count = inked <= room.height() && line.naturalTextWidth() <= width ? count + 1 : runsOut;
         }
         layout.endLayout();
         return count;
@@ -134,11 +136,19 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     QString lines = text;
     lines.replace(u'\n', QChar::LineSeparator);
     lines.remove(QChar::SoftHyphen);
+    const auto fitAt = [&](int pixelSize, bool breaksWords, qreal width, const QString& drawn) {
+        QFont sized = font;
+        sized.setPixelSize(pixelSize);
+        return TextFit{.pixelSize = pixelSize,
+                       .breaksWords = breaksWords,
+                       .width = width,
+                       .overhang = (lineSpacing - 1) * QFontMetricsF(sized).height(),
+                       .text = shown(drawn)};
+    };
     const Trial whole{lines, room, lineSpacing};
     if (whole.fitsAt(font, leastSize, QTextOption::WordWrap))
-        return {.pixelSize = whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()),
-                .width = room.width(),
-                .text = shown(lines)};
+        return fitAt(whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()), false,
+                     room.width(), lines);
 
     // Words break only where they must: those too wide for a line, at a seam if that is enough, and
     // failing that every word, wherever it leaves enough letters on both lines.
@@ -179,7 +189,7 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
                            : leastSize;
     const int lineCount = trial.lines(font, fitted, wrap, room.width());
     if (lineCount == runsOut)
-        return {.pixelSize = fitted, .breaksWords = true, .width = room.width(), .text = shown(*broken)};
+        return fitAt(fitted, true, room.width(), *broken);
     // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
     // breaks it near its middle.
     qreal narrow = room.width() / 2;
@@ -188,15 +198,20 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
         const qreal middle = (narrow + wide) / 2;
         (trial.lines(font, fitted, wrap, middle) == lineCount ? wide : narrow) = middle;
     }
-    return {.pixelSize = fitted, .breaksWords = true, .width = wide, .text = shown(*broken)};
+    return fitAt(fitted, true, wide, *broken);
 }
 
-QVariantMap TextFitter::fit(const QString& text, const QFont& font, int size, qreal width, qreal height,
+QVariantMap TextFitter::fit(const QString& text, const QFont& font, qreal width, qreal height,
                             qreal lineSpacing, int leastSize) const {
-    const TextFit fit = fitText(text, font, size, {width, height}, lineSpacing, leastSize);
-    return {{"pixelSize", fit.pixelSize},
+    if (width <= 0 || height <= 0)
+        return {{"font", font}, {"breaksWords", true}, {"width", width}, {"overhang", 0}, {"text", text}};
+    const TextFit fit = fitText(text, font, font.pixelSize(), {width, height}, lineSpacing, leastSize);
+    QFont fitted = font;
+    fitted.setPixelSize(fit.pixelSize);
+    return {{"font", fitted},
             {"breaksWords", fit.breaksWords},
             {"width", fit.width},
+            {"overhang", fit.overhang},
             {"text", fit.text}};
 }
 
