@@ -61,6 +61,8 @@ struct Trial {
     const QString& text;
     QSizeF room;
     qreal lineSpacing;
+    /// Whether the spacing below the last line, which holds no ink, may reach below the room.
+    bool spacingBelow;
 
     /// How many lines the text takes at `width`, or `runsOut` of the room. A text that runs out of the room
     /// runs out of it with any more text after it, so a long text is tried in ever longer beginnings, and no
@@ -110,9 +112,8 @@ struct Trial {
              line = layout.createLine()) {
             line.setLineWidth(width);
             height += line.height() * lineSpacing;
-            // The spacing below the last line is no ink, and may hang below the room.
-            const qreal inked = height - (lineSpacing - 1) * line.height();
-            count = inked <= room.height() && line.naturalTextWidth() <= width ? count + 1 : runsOut;
+            const qreal inRoom = spacingBelow ? height - (lineSpacing - 1) * line.height() : height;
+            count = inRoom <= room.height() && line.naturalTextWidth() <= width ? count + 1 : runsOut;
         }
         layout.endLayout();
         return count;
@@ -124,31 +125,20 @@ QString shown(QString lines) {
     return lines.replace(QChar::LineSeparator, u'\n');
 }
 
-} // namespace
+/// A fit, and whether it shows all of the text.
+struct Found {
+    TextFit fit;
+    bool whole;
+};
 
-TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, qreal lineSpacing,
-                int leastSize) {
-    if (size <= 0) // A font given in points.
-        size = QFontInfo(font).pixelSize();
-    leastSize = std::min(leastSize, size);
-    // A line break in a plain text separates lines, as it does where the text is drawn. Breaks are placed
-    // here alone, so any that an earlier fit placed go.
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
-    lines.remove(QChar::SoftHyphen);
-    const auto fitAt = [&](int pixelSize, bool breaksWords, qreal width, const QString& drawn) {
-        QFont sized = font;
-        sized.setPixelSize(pixelSize);
-        return TextFit{.pixelSize = pixelSize,
-                       .breaksWords = breaksWords,
-                       .width = width,
-                       .overhang = (lineSpacing - 1) * QFontMetricsF(sized).height(),
-                       .text = shown(drawn)};
-    };
-    const Trial whole{lines, room, lineSpacing};
+Found fitLines(const QString& lines, const QFont& font, int size, QSizeF room, qreal lineSpacing,
+               int leastSize, bool spacingBelow) {
+    const Trial whole{lines, room, lineSpacing, spacingBelow};
     if (whole.fitsAt(font, leastSize, QTextOption::WordWrap))
-        return fitAt(whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()), false,
-                     room.width(), lines);
+        return {{.pixelSize = whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()),
+                 .width = room.width(),
+                 .text = shown(lines)},
+                true};
 
     // Words break only where they must: those too wide for a line, at a seam if that is enough, and
     // failing that every word, wherever it leaves enough letters on both lines.
@@ -174,14 +164,15 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
                                   breaksWithin(Breaks::Anywhere, tooWide),
                                   breaksWithin(Breaks::Anywhere, every)};
     const QString* broken = std::ranges::find_if(candidates, [&](const QString& candidate) {
-        return Trial{candidate, room, lineSpacing}.fitsAt(font, leastSize, QTextOption::WordWrap);
+        return Trial{candidate, room, lineSpacing, spacingBelow}.fitsAt(font, leastSize,
+                                                                        QTextOption::WordWrap);
     });
     // Where even that has too little room, a word breaks anywhere, and what still has none is elided.
     const auto wrap =
         broken == std::end(candidates) ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
     if (broken == std::end(candidates))
         broken = &candidates[2];
-    const Trial trial{*broken, room, lineSpacing};
+    const Trial trial{*broken, room, lineSpacing, spacingBelow};
     const int leastLines = trial.lines(font, leastSize, wrap, room.width());
     // Words broken into as few lines as at the least size may take a larger one.
     const int fitted = wrap == QTextOption::WordWrap && leastLines != runsOut
@@ -189,7 +180,8 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
                            : leastSize;
     const int lineCount = trial.lines(font, fitted, wrap, room.width());
     if (lineCount == runsOut)
-        return fitAt(fitted, true, room.width(), *broken);
+        return {{.pixelSize = fitted, .breaksWords = true, .width = room.width(), .text = shown(*broken)},
+                false};
     // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
     // breaks it near its middle.
     qreal narrow = room.width() / 2;
@@ -198,7 +190,33 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
         const qreal middle = (narrow + wide) / 2;
         (trial.lines(font, fitted, wrap, middle) == lineCount ? wide : narrow) = middle;
     }
-    return fitAt(fitted, true, wide, *broken);
+    return {{.pixelSize = fitted, .breaksWords = true, .width = wide, .text = shown(*broken)}, true};
+}
+
+} // namespace
+
+TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, qreal lineSpacing,
+                int leastSize) {
+    if (size <= 0) // A font given in points.
+        size = QFontInfo(font).pixelSize();
+    leastSize = std::min(leastSize, size);
+    // A line break in a plain text separates lines, as it does where the text is drawn. Breaks are placed
+    // here alone, so any that an earlier fit placed go.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    lines.remove(QChar::SoftHyphen);
+    const Found inRoom = fitLines(lines, font, size, room, lineSpacing, leastSize, false);
+    if (inRoom.whole)
+        return inRoom.fit;
+    // The spacing below the last line holds no ink: a text that is whole where that spacing reaches below
+    // the room is drawn so, rather than cut.
+    Found below = fitLines(lines, font, size, room, lineSpacing, leastSize, true);
+    if (!below.whole)
+        return inRoom.fit;
+    QFont drawn = font;
+    drawn.setPixelSize(below.fit.pixelSize);
+    below.fit.overhang = (lineSpacing - 1) * QFontMetricsF(drawn).height();
+    return below.fit;
 }
 
 QVariantMap TextFitter::fit(const QString& text, const QFont& font, qreal width, qreal height,
