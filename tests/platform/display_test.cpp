@@ -362,7 +362,7 @@ TEST_P(AnyScreen, RoundBoxIsWholeWhereverItsEdgesFall) {
         const Item box = addShape(layer, {.rect = {left, 100.3, 90.7, 60.2}, .fill = fill, .radius = 14});
         const QImage shot = pilot.shot();
         // Along rows through the corners' height, from where the corners meet the sides, and across the
-        // middle.
+        // middle; and so along columns through the corners' width.
         const QRectF rect = box.rect();
         const QRect inside =
             QRectF(platform.display.toWindow(rect.topLeft()), platform.display.toWindow(rect.bottomRight()))
@@ -371,6 +371,10 @@ TEST_P(AnyScreen, RoundBoxIsWholeWhereverItsEdgesFall) {
         const int curve = qFloor(14 * density) - 4;
         for (const int y : {inside.top(), inside.top() + curve / 2, inside.center().y(), inside.bottom()})
             for (int x = inside.left() + curve; x < inside.right() - curve; ++x)
+                ASSERT_EQ(shot.pixelColor(x, y).name(), fill.name())
+                    << "at " << x << ", " << y << " from " << left;
+        for (const int x : {inside.left(), inside.left() + curve / 2, inside.center().x(), inside.right()})
+            for (int y = inside.top() + curve; y < inside.bottom() - curve; ++y)
                 ASSERT_EQ(shot.pixelColor(x, y).name(), fill.name())
                     << "at " << x << ", " << y << " from " << left;
         box.remove();
