@@ -98,15 +98,6 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         server.answer(path, fresh, status);
         cases.emplace_back(root + path, Download::Refused);
     }
-    // Cut after a whole picture and the zeros after it, which is as good as one to a decoder.
-    server.intercept([](const publisher::Request& request, const publisher::Response&) {
-        return request.target == "/chunkedCut"
-                   ? std::optional(publisher::Response{.body = pictureBytes(Qt::blue, 4096),
-                                                       .framing = publisher::Framing::Chunked,
-                                                       .delivery = publisher::Delivery::Cut})
-                   : std::nullopt;
-    });
-    cases.emplace_back(root + "chunkedCut", Download::Failed);
 
     const File file = File::document("photo.jpg");
     for (const auto& [address, outcome] : cases) {
@@ -116,6 +107,19 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         EXPECT_EQ(platform.files.read(file), outcome == Download::Stored ? fresh : "old");
         EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
     }
+}
+
+TEST_F(Network, PictureCutInTheMiddleOfAChunkIsAFailedTry) {
+    // Cut after a whole picture and the zeros after it, which is as good as one to a decoder.
+    server.intercept([](const publisher::Request&, const publisher::Response&) {
+        return std::optional(publisher::Response{.body = pictureBytes(Qt::blue, 4096),
+                                                 .framing = publisher::Framing::Chunked,
+                                                 .delivery = publisher::Delivery::Cut});
+    });
+    const File file = File::document("photo.jpg");
+    platform.files.write(file, "old");
+    EXPECT_EQ(download(root + "cut.png", file), Download::Failed);
+    EXPECT_EQ(platform.files.read(file), "old");
 }
 
 TEST_F(Network, ReaderOfTheOldFileNeverSeesAMixture) {
