@@ -159,6 +159,14 @@ TEST_F(Drawing, AWordBrokenAcrossLinesShowsAHyphenAndLeavesThreeLettersOnEachLin
     }
 }
 
+TEST_F(Drawing, CaptionCutForWantOfRoomStillBreaksAtTheSeam) {
+    const Text caption =
+        addText(layer, {.text = "Ferienwohnungsvermietung und Hotels", .rect = {0, 0, 82, 28}, .size = 13});
+    ASSERT_EQ(pilot.screen().texts.size(), 1);
+    EXPECT_TRUE(pilot.screen().texts[0].cut);
+    EXPECT_THAT(linesOf(caption), ElementsAre("Ferienwohnungs-", "vermietung und", "Hotels"));
+}
+
 TEST_F(Drawing, PictureReplacedOnDiskShowsItsNewContent) {
     const File file = File::document("photo.jpg");
     for (const QColor color : {Qt::red, Qt::blue}) {

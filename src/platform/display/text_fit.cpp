@@ -21,15 +21,37 @@ constexpr qsizetype leastPart = 3;
 /// "Sehens|würdigkeiten", "Immobilien|vermittlung".
 constexpr std::array seamEndings{u"ungs", u"heits", u"keits", u"schafts", u"tions", u"täts", u"ens", u"ien"};
 
-enum class Breaks { AtSeams, Anywhere };
+/// `AtSeamsWhereAny` breaks a word that has a seam there alone, and any other anywhere.
+enum class Breaks { AtSeams, Anywhere, AtSeamsWhereAny };
+
+bool isSeam(QStringView word, qsizetype letters) {
+    return std::ranges::any_of(seamEndings, [&](const char16_t* ending) {
+        return word.first(letters).endsWith(QStringView(ending), Qt::CaseInsensitive);
+    });
+}
 
 /// Whether a word may break after its first `letters`, as `breaks` allows.
 bool mayBreak(QStringView word, qsizetype letters, Breaks breaks) {
-    if (letters < leastPart || word.size() - letters < leastPart)
+    const auto leavesEnough = [&](qsizetype first) {
+        return first >= leastPart && word.size() - first >= leastPart;
+    };
+    if (!leavesEnough(letters))
         return false;
-    return breaks == Breaks::Anywhere || std::ranges::any_of(seamEndings, [&](const char16_t* ending) {
-               return word.first(letters).endsWith(QStringView(ending), Qt::CaseInsensitive);
-           });
+    const auto hasSeam = [&] {
+        for (qsizetype first = leastPart; leavesEnough(first); ++first)
+            if (isSeam(word, first))
+                return true;
+        return false;
+    };
+    switch (breaks) {
+    case Breaks::AtSeams:
+        return isSeam(word, letters);
+    case Breaks::Anywhere:
+        return true;
+    case Breaks::AtSeamsWhereAny:
+        return isSeam(word, letters) || !hasSeam();
+    }
+    return false;
 }
 
 /// The text with a soft hyphen wherever one of the words that `needsBreaks` picks may break: a line that
@@ -167,11 +189,14 @@ Found fitLines(const QString& lines, const QFont& font, int size, QSizeF room, q
         return Trial{candidate, room, lineSpacing, spacingBelow}.fitsAt(font, leastSize,
                                                                         QTextOption::WordWrap);
     });
-    // Where even that has too little room, a word breaks anywhere, and what still has none is elided.
+    // Where even that has too little room, a word breaks at its seam if it has one and anywhere else, and
+    // what still has none is elided.
     const auto wrap =
         broken == std::end(candidates) ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+    const QString cut =
+        broken == std::end(candidates) ? breaksWithin(Breaks::AtSeamsWhereAny, every) : QString();
     if (broken == std::end(candidates))
-        broken = &candidates[2];
+        broken = &cut;
     const Trial trial{*broken, room, lineSpacing, spacingBelow};
     const int leastLines = trial.lines(font, leastSize, wrap, room.width());
     // Words broken into as few lines as at the least size may take a larger one.
