@@ -21,7 +21,7 @@ constexpr qsizetype leastPart = 3;
 /// "Sehens|würdigkeiten", "Immobilien|vermittlung".
 constexpr std::array seamEndings{u"ungs", u"heits", u"keits", u"schafts", u"tions", u"täts", u"ens", u"ien"};
 
-/// `AtSeamsWhereAny` breaks a word that has a seam there alone, and any other anywhere.
+/// `AtSeamsWhereAny` breaks a word that has a seam at its seams alone, and any other anywhere.
 enum class Breaks { AtSeams, Anywhere, AtSeamsWhereAny };
 
 bool isSeam(QStringView word, qsizetype letters) {
@@ -30,28 +30,23 @@ bool isSeam(QStringView word, qsizetype letters) {
     });
 }
 
+bool leavesEnough(QStringView word, qsizetype letters) {
+    return letters >= leastPart && word.size() - letters >= leastPart;
+}
+
 /// Whether a word may break after its first `letters`, as `breaks` allows.
 bool mayBreak(QStringView word, qsizetype letters, Breaks breaks) {
-    const auto leavesEnough = [&](qsizetype first) {
-        return first >= leastPart && word.size() - first >= leastPart;
-    };
-    if (!leavesEnough(letters))
-        return false;
-    const auto hasSeam = [&] {
-        for (qsizetype first = leastPart; leavesEnough(first); ++first)
-            if (isSeam(word, first))
-                return true;
-        return false;
-    };
-    switch (breaks) {
-    case Breaks::AtSeams:
-        return isSeam(word, letters);
-    case Breaks::Anywhere:
-        return true;
-    case Breaks::AtSeamsWhereAny:
-        return isSeam(word, letters) || !hasSeam();
-    }
-    return false;
+    return leavesEnough(word, letters) && (breaks == Breaks::Anywhere || isSeam(word, letters));
+}
+
+/// How a word breaks, as `breaks` asks.
+Breaks breaksOf(QStringView word, Breaks breaks) {
+    if (breaks != Breaks::AtSeamsWhereAny)
+        return breaks;
+    for (qsizetype letters = leastPart; leavesEnough(word, letters); ++letters)
+        if (isSeam(word, letters))
+            return Breaks::AtSeams;
+    return Breaks::Anywhere;
 }
 
 /// The text with a soft hyphen wherever one of the words that `needsBreaks` picks may break: a line that
@@ -69,8 +64,9 @@ QString withBreaks(const QString& text, Breaks breaks, const std::function<bool(
         }
         const QStringView word = QStringView(text).sliced(start, end - start);
         const bool breaksHere = needsBreaks(word);
+        const Breaks wordBreaks = breaksOf(word, breaks);
         for (qsizetype letters = 0; letters < word.size(); ++letters) {
-            if (breaksHere && mayBreak(word, letters, breaks))
+            if (breaksHere && mayBreak(word, letters, wordBreaks))
                 broken.append(QChar::SoftHyphen);
             broken.append(word[letters]);
         }
@@ -234,7 +230,11 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
     if (inRoom.whole)
         return inRoom.fit;
     // The spacing below the last line holds no ink: a text that is whole where that spacing reaches below
-    // the room is drawn so, rather than cut.
+    // the room is drawn so, rather than cut. One that even broken anywhere runs out of that room is not
+    // tried.
+    if (!Trial{lines, room, lineSpacing, true}.fitsAt(font, leastSize,
+                                                      QTextOption::WrapAtWordBoundaryOrAnywhere))
+        return inRoom.fit;
     Found below = fitLines(lines, font, size, room, lineSpacing, leastSize, true);
     if (!below.whole)
         return inRoom.fit;
