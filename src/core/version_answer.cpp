@@ -114,8 +114,9 @@ std::optional<qint64> integerKeyOf(QStringView text) {
         return std::nullopt;
     }
     double number = 0;
+    // SQLite takes neither end of the 64-bit range from a real, so -2^63 written with a point is no key.
     if (const auto [stop, error] = std::from_chars(literal.data(), end, number); error == std::errc())
-        return wholeNumberOf(number);
+        return number > -0x1p63 ? wholeNumberOf(number) : std::nullopt;
     return isTiny(literal) ? std::optional<qint64>(0) : std::nullopt;
 }
 

@@ -9,7 +9,9 @@ namespace corvena {
 
 /// A text as SQLite's integer key reads it: a decimal number, with or without a fraction part or an
 /// exponent, between blanks, that is whole and fits 64 bits. "7.0" and "1e1" are 7 and 10; "7.5", "0x7" and
-/// "abc" are none.
+/// "abc" are none. A number with a fraction part or an exponent is read to the nearest double, while SQLite
+/// drops the digits of its mantissa beyond about the nineteenth first: where those decide a key beyond 2^53,
+/// its last digits may differ from SQLite's.
 [[nodiscard]] std::optional<qint64> integerKeyOf(QStringView text);
 
 /// What the publisher's answer of versions says.

@@ -27,16 +27,21 @@ void TitleBar::addButton(const QString& name, Side side, int icon, Action onPres
 
 void TitleBar::setTitle(const TitleSpec& title) {
     TextSpec text = textSpec(title);
+    title_.remove();
     if (title.isLong) {
-        // The last line stays level with the buttons, whether or not there is one above it.
+        // The last line stays level with the buttons, when there is one above it.
         text.rect.moveTop(layout.buttonTop - 3);
         text.rect.setHeight(44);
         text.atBottom = true;
-    } else {
-        text.rect.setHeight(std::max(28.0, std::ceil(title.size * 1.25)));
-        text.rect.moveTop(layout.buttonTop + 31 - text.rect.height() / 2);
+        title_ = addText(visit.layer(), text);
+        if (title_.get("lineCount").toInt() > 1)
+            return;
+        // One that shrank onto a single line is centred where any other single line is.
+        title_.remove();
+        text.atBottom = false;
     }
-    title_.remove();
+    text.rect.setHeight(std::max(28.0, std::ceil(title.size * 1.25)));
+    text.rect.moveTop(layout.buttonTop + 31 - text.rect.height() / 2);
     title_ = addText(visit.layer(), text);
 }
 

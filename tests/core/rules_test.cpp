@@ -187,6 +187,8 @@ TEST(Versions, TextIsReadAsTheCatalogueKeyReadsIt) {
         {"inf", {}},
         {"9223372036854775808", {}},
         {"9.2233720368547758e18", {}},
+        {"-9223372036854775808.0", {}},
+        {"-9223372036854775807.0", {}},
         {"\u00a07", {}},
     };
     // Each case is put to SQLite itself, so that the rule cannot drift from the key that stores versions.

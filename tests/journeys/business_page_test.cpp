@@ -93,6 +93,11 @@ TEST_F(BusinessPage, PagerRunsFromThePromotionOverThePhotosToTheLogo) {
     arrive("101", [](MyData& data) { data.pixKeep = true; });
     app->wait(4000ms);
     EXPECT_THAT(requested(".jpg"), ElementsAre("1_PM.jpg"));
+    // On Wi-Fi the photos are fetched afresh, but the stored logo is still taken from the folder.
+    clearRequests();
+    arrive("101", [](MyData& data) { data.pixKeep = false; });
+    app->wait(4000ms);
+    EXPECT_THAT(requested(".jpg"), UnorderedElementsAre("1_PM.jpg", "1_M.jpg", "2_M.jpg", "3_M.jpg"));
 
     options.host.model = "iPad";
     options.host.pixels = {768, 1024};
@@ -237,6 +242,20 @@ TEST_F(BusinessPage, LongHoursShowWholeAndASiteOpensWholeOrNotAtAll) {
     app->wait(1000ms);
     EXPECT_EQ(currentScene(), scene::businessDetail);
     EXPECT_EQ(mydata().anuncioWeb, "");
+}
+
+TEST_F(BusinessPage, StreetAndTownLongerThanALineOfTextShowWhole) {
+    const QString street = "Calle del Puerto" + QString(" y de la Marina Vieja").repeated(15);
+    const QString town = "San Bartolomé" + QString(" de la Costa Norte").repeated(17);
+    ASSERT_GT(std::min(street.size(), town.size()), server_text::longestIn(TextBox::Lines));
+    publisher.answer(
+        "anuncioJ5",
+        QJsonDocument(
+            QJsonArray{QJsonArray{"Gull", "555", {}, {}, {}, "Summer", "Winter", street, town, 0, "Text"}})
+            .toJson());
+    arrive("101");
+    app->wait(4000ms);
+    EXPECT_THAT(texts(), Contains(Has(street + ", " + town)));
 }
 
 TEST_F(BusinessPage, EndOfALongTextCanBeReached) {

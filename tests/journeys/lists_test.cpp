@@ -192,6 +192,21 @@ TEST_F(Lists, SubcategoryLeadsToItsListingAndBack) {
     app->until(scene::subcategoryList);
 }
 
+TEST_F(Lists, TitleThatShrankOntoOneLineIsCentredWhereAShortOneIs) {
+    for (const auto& [model, pixels] : {std::pair("Phone", QSize(720, 1280)), {"iPad", QSize(1536, 2048)}}) {
+        SCOPED_TRACE(pixels.width());
+        options.host.model = model;
+        options.host.pixels = pixels;
+        std::vector<QRectF> titles;
+        for (const QString title : {"Unterkunft", "Ferienwohnungsvermietung"}) {
+            arriveAt(scene::businessListing, [&](MyData& data) { data.choice2 = title; });
+            app->wait(1300ms);
+            titles.push_back(rectOf(title));
+        }
+        EXPECT_EQ(titles[0].center().y(), titles[1].center().y());
+    }
+}
+
 TEST_F(Lists, SubcategoriesShowThoughTheirPromotionCountsFail) {
     publisher.cut("1checkPromo2");
     arriveAt(scene::subcategoryList, [](MyData& data) { data.choiceID = "8"; });

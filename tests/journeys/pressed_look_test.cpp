@@ -121,5 +121,30 @@ TEST_F(PressedLook, TheWashOfATitleBarIconIsCentredOnTheIcon) {
     }
 }
 
+TEST_F(PressedLook, TheSearchButtonsWashStaysOffTheFieldBesideIt) {
+    for (const auto& [model, pixels] :
+         {std::pair("Phone", QSize(480, 800)), {"Phone", QSize(720, 1280)}, {"iPad", QSize(1536, 2048)}}) {
+        SCOPED_TRACE(pixels.width());
+        options.host.model = model;
+        options.host.pixels = pixels;
+        arriveAt(scene::mainMenu);
+        app->wait(4000ms);
+        app->tap("searchButton");
+        const auto button = sightingOf("searchButton");
+        const auto field = sightingOf("searchField");
+        ASSERT_TRUE(button && field);
+        const QImage resting = app->shot();
+        app->press(button->visible.center());
+        const QImage pressed = app->shot();
+        app->release(button->visible.center());
+        const QRect wash = boundsOf(button->rect, resting, [&](QPoint pixel) {
+            return resting.pixel(pixel) != pressed.pixel(pixel);
+        });
+        ASSERT_FALSE(wash.isEmpty());
+        // A pixel of room between them, so that neither the cursor nor the first letter is washed over.
+        EXPECT_LT(wash.right() + 1, pixelsOf(field->rect, resting).left());
+    }
+}
+
 } // namespace
 } // namespace corvena

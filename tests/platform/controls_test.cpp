@@ -31,6 +31,33 @@ TEST_F(Controls, ReleaseOutsideIsNoTapAndTwoQuickTapsAreADoubleTap) {
     EXPECT_THAT(log, ElementsAre("tap", "tap", "tap", "double", "tap"));
 }
 
+TEST_F(Controls, OnlyAPressThatStaysWithinTheDragDistanceTaps) {
+    controls.button(
+        {.name = "b",
+         .rect = {100, 100, 100, 50},
+         .touch = {.onRelease = [this](const Touch&) { log.append("release"); }, .onTap = logs("tap")}});
+    const QPointF start(150, 125);
+    const qreal within = dragDistance() - 1;
+    const qreal beyond = dragDistance() + 1;
+    const struct {
+        const char* what;
+        std::vector<QPointF> path;
+        QStringList heard;
+    } cases[] = {
+        {"a tremble",
+         {start, start + QPointF(within, 0), start + QPointF(0, within), start},
+         {"release", "tap"}},
+        {"a drag sideways", {start, start + QPointF(beyond, 0)}, {"release"}},
+        {"a drag down", {start, start + QPointF(0, beyond)}, {"release"}},
+        {"a drag that comes back", {start, start + QPointF(-beyond, 0), start}, {"release"}},
+    };
+    for (const auto& [what, path, heard] : cases) {
+        touchAlong(path);
+        pilot.wait(1s); // Apart, so that no two taps make a double tap.
+        EXPECT_EQ(takeLog(), heard) << what;
+    }
+}
+
 TEST_F(Controls, HandlerMayReplaceItsOwnControl) {
     const auto replace = [this] {
         controls.label({.name = "b", .rect = {0, 0, 200, 60}, .caption = "two|lines"});

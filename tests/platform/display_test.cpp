@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QQmlEngine>
 #include <QTextLayout>
 
 #include <fcntl.h>
@@ -36,6 +37,11 @@ TEST_F(Drawing, MarkupStaysPlainText) {
     EXPECT_EQ(marked.rect().height(), plain.rect().height());
 }
 
+/// What a caption draws: its text and font as fitted, where the caption keeps those it was given.
+Item drawnOf(const Text& caption) {
+    return Item(caption.native()->childItems().front());
+}
+
 TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
     const struct {
         QString text;
@@ -56,7 +62,7 @@ TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
         ASSERT_EQ(seen.size(), 1);
         EXPECT_EQ(seen[0].cut, cut) << text.toStdString();
         EXPECT_EQ(caption.get("lineCount").toInt(), lines) << text.toStdString();
-        const int size = caption.get("font").value<QFont>().pixelSize();
+        const int size = drawnOf(caption).get("font").value<QFont>().pixelSize();
         EXPECT_EQ(size < 13, shrinks) << text.toStdString();
         EXPECT_GE(size, 9) << text.toStdString();
         caption.remove();
@@ -65,13 +71,14 @@ TEST_F(Drawing, CaptionShrinksWithWholeWordsAndBreaksOnlyAWordStillTooWide) {
 
 /// The lines of a caption as they are drawn: a line that ends where a word breaks ends in a hyphen.
 QStringList linesOf(const Text& caption) {
-    const QString text = caption.get("text").toString();
-    QTextLayout layout(text, caption.get("font").value<QFont>());
+    const Item drawn = drawnOf(caption);
+    const QString text = drawn.get("text").toString();
+    QTextLayout layout(text, drawn.get("font").value<QFont>());
     QTextOption option;
-    option.setWrapMode(static_cast<QTextOption::WrapMode>(caption.get("wrapMode").toInt()));
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(drawn.get("wrapMode").toInt()));
     layout.setTextOption(option);
     const qreal width =
-        caption.rect().width() - caption.get("leftPadding").toReal() - caption.get("rightPadding").toReal();
+        drawn.rect().width() - drawn.get("leftPadding").toReal() - drawn.get("rightPadding").toReal();
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -85,25 +92,61 @@ QStringList linesOf(const Text& caption) {
     return lines;
 }
 
+TEST_F(Drawing, CaptionFollowsABoundTextAfterAWordBrokeAndKeepsWhatItWasGiven) {
+    // The engine that makes every caption makes this one too, so that it finds the caption's type.
+    const Text other = addText(layer, {"other", {}});
+    QQmlComponent component(qmlEngine(other.native()));
+    other.remove();
+    component.setData(R"(import QtQuick
+        Caption {
+            property string given: "Ferienwohnungsvermietung"
+            text: given
+            width: 50
+            height: 60
+            font.pixelSize: 13
+            shrinks: true
+        })",
+                      QUrl("qrc:/platform/qml/BoundCaption.qml"));
+    auto* made = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    const Text caption(adopt(layer, made, {}));
+    EXPECT_THAT(texts(), ElementsAre("Ferienwohnungsvermietung"));
+    EXPECT_EQ(caption.get("text").toString(), "Ferienwohnungsvermietung");
+    EXPECT_EQ(caption.get("font").value<QFont>().pixelSize(), 13);
+    caption.set("given", "Bars");
+    EXPECT_THAT(texts(), ElementsAre("Bars"));
+    caption.set("given", "Ferienwohnungsvermietung");
+    EXPECT_EQ(linesOf(caption).size(), 3) << "The word breaks once more.";
+}
+
 TEST_F(Drawing, AWordBrokenAcrossLinesShowsAHyphenAndLeavesThreeLettersOnEachLine) {
     const QFontMetricsF metrics(fontFor(layer, {}, 9)); // The least size, at which words break.
+    // A box as wide as `widest` is at that size.
+    const auto asWideAs = [&](const QString& widest) {
+        return QSizeF(std::ceil(metrics.horizontalAdvance(widest)), 60);
+    };
     const struct {
         QString text;
-        QString widest;    ///< The caption is as wide as this is at the least size.
+        QSizeF box;
         QStringList lines; ///< Where the break must fall; empty where any good break will do.
     } cases[] = {
-        {"Sehenswürdigkeiten", "Sehenswürdig", {"Sehens-", "würdigkeiten"}},
-        {"Ferienwohnungsvermietungen", "Ferienwohnungsver", {"Ferienwohnungs-", "vermietungen"}},
-        {"Immobilienvermittlung", "Immobilienv", {"Immobilien-", "vermittlung"}},
-        {"Bars & Cafés", "Bars &", {"Bars &", "Cafés"}},
-        {"Mallorquinischpaellapfanne", "Mallorqui", {}},
-        {"Strandkorbvermietungstarif am Hafen", "Strandkorb", {}},
+        {"Sehenswürdigkeiten", asWideAs("Sehenswürdig"), {"Sehens-", "würdigkeiten"}},
+        {"Ferienwohnungsvermietungen", asWideAs("Ferienwohnungsver"), {"Ferienwohnungs-", "vermietungen"}},
+        {"Immobilienvermittlung", asWideAs("Immobilienv"), {"Immobilien-", "vermittlung"}},
+        {"Bars & Cafés", asWideAs("Bars &"), {"Bars &", "Cafés"}},
+        {"Mallorquinischpaellapfanne", asWideAs("Mallorqui"), {}},
+        {"Strandkorbvermietungstarif am Hafen", asWideAs("Strandkorb"), {}},
+        // Evened out, not a full line and a stub.
+        {"Autovermietungen", {76, 30}, {"Autoverm-", "ietungen"}},
+        {"Nachtleben und Diskotheken", {50, 60}, {}},
+        // Whole at a smaller size, and broken at the seam there.
+        {"Ferienwohnungsvermietung und Hotels", {82, 34}, {"Ferienwohnungs-", "vermietung und", "Hotels"}},
     };
-    for (const auto& [text, widest, expected] : cases) {
+    for (const auto& [text, box, expected] : cases) {
         SCOPED_TRACE(text.toStdString());
-        const Text caption = addText(
-            layer,
-            {.text = text, .rect = {0, 0, std::ceil(metrics.horizontalAdvance(widest)), 60}, .size = 13});
+        const Text caption = addText(layer, {.text = text, .rect = {{0, 0}, box}, .size = 13});
+        ASSERT_EQ(pilot.screen().texts.size(), 1);
+        EXPECT_FALSE(pilot.screen().texts[0].cut);
         EXPECT_THAT(texts(), ElementsAre(text));
         const QStringList lines = linesOf(caption);
         caption.remove();
@@ -124,6 +167,14 @@ TEST_F(Drawing, AWordBrokenAcrossLinesShowsAHyphenAndLeavesThreeLettersOnEachLin
         }
         EXPECT_EQ(joined, text);
     }
+}
+
+TEST_F(Drawing, CaptionCutForWantOfRoomStillBreaksAtTheSeam) {
+    const Text caption =
+        addText(layer, {.text = "Ferienwohnungsvermietung und Hotels", .rect = {0, 0, 82, 28}, .size = 13});
+    ASSERT_EQ(pilot.screen().texts.size(), 1);
+    EXPECT_TRUE(pilot.screen().texts[0].cut);
+    EXPECT_THAT(linesOf(caption), ElementsAre("Ferienwohnungs-", "vermietung und", "Hotels"));
 }
 
 TEST_F(Drawing, PictureReplacedOnDiskShowsItsNewContent) {
@@ -393,7 +444,7 @@ TEST_P(AnyScreen, RoundBoxIsWholeWhereverItsEdgesFall) {
         const Item box = addShape(layer, {.rect = {left, 100.3, 90.7, 60.2}, .fill = fill, .radius = 14});
         const QImage shot = pilot.shot();
         // Along rows through the corners' height, from where the corners meet the sides, and across the
-        // middle.
+        // middle; and so along columns through the corners' width.
         const QRectF rect = box.rect();
         const QRect inside =
             QRectF(platform.display.toWindow(rect.topLeft()), platform.display.toWindow(rect.bottomRight()))
@@ -402,6 +453,10 @@ TEST_P(AnyScreen, RoundBoxIsWholeWhereverItsEdgesFall) {
         const int curve = qFloor(14 * density) - 4;
         for (const int y : {inside.top(), inside.top() + curve / 2, inside.center().y(), inside.bottom()})
             for (int x = inside.left() + curve; x < inside.right() - curve; ++x)
+                ASSERT_EQ(shot.pixelColor(x, y).name(), fill.name())
+                    << "at " << x << ", " << y << " from " << left;
+        for (const int x : {inside.left(), inside.left() + curve / 2, inside.center().x(), inside.right()})
+            for (int y = inside.top() + curve; y < inside.bottom() - curve; ++y)
                 ASSERT_EQ(shot.pixelColor(x, y).name(), fill.name())
                     << "at " << x << ", " << y << " from " << left;
         box.remove();

@@ -36,6 +36,14 @@ protected:
         pilot.settle();
         return outcome;
     }
+    /// Through an `http` of the test's own, whose answers the pilot does not wait for.
+    std::optional<Download> downloadBy(Http& http, const QString& address, const File& file) {
+        std::optional<Download> outcome;
+        http.download(address, file, [&](Download given) { outcome = given; });
+        pilot.settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        return outcome;
+    }
     [[nodiscard]] QStringList storedFiles() const {
         QStringList names;
         for (QDirIterator each(dataDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -85,6 +93,11 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         server.answer(path, status == 304 ? "" : "an error page", status);
         cases.emplace_back(root + path, Download::Refused);
     }
+    for (const int status : {404, 500}) {
+        const QString path = "pictureWithStatus" + QString::number(status);
+        server.answer(path, fresh, status);
+        cases.emplace_back(root + path, Download::Refused);
+    }
 
     const File file = File::document("photo.jpg");
     for (const auto& [address, outcome] : cases) {
@@ -94,6 +107,19 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         EXPECT_EQ(platform.files.read(file), outcome == Download::Stored ? fresh : "old");
         EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
     }
+}
+
+TEST_F(Network, PictureCutInTheMiddleOfAChunkIsAFailedTry) {
+    // Cut after a whole picture and the zeros after it, which is as good as one to a decoder.
+    server.intercept([](const publisher::Request&, const publisher::Response&) {
+        return std::optional(publisher::Response{.body = pictureBytes(Qt::blue, 4096),
+                                                 .framing = publisher::Framing::Chunked,
+                                                 .delivery = publisher::Delivery::Cut});
+    });
+    const File file = File::document("photo.jpg");
+    platform.files.write(file, "old");
+    EXPECT_EQ(download(root + "cut.png", file), Download::Failed);
+    EXPECT_EQ(platform.files.read(file), "old");
 }
 
 TEST_F(Network, ReaderOfTheOldFileNeverSeesAMixture) {
@@ -118,6 +144,23 @@ TEST_F(Network, NameThatIsNotPlainIsNeverReadOrWritten) {
     }
     EXPECT_THAT(storedFiles(), ElementsAre("secret"));
     EXPECT_EQ(platform.files.read(File::temporary("secret")), "old");
+}
+
+TEST_F(Network, PictureWhoseNameIsNotPlainIsNeverAskedForNorMakesRoomInTheWorkingFolder) {
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    QTemporaryDir working;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    const auto backToBefore = qScopeGuard([&] { QDir::setCurrent(before); });
+    QFile bystander(working.filePath("bystander.png"));
+    ASSERT_TRUE(bystander.open(QIODevice::WriteOnly) && bystander.write(QByteArray(600, 'x')) == 600);
+    bystander.close();
+    server.answer("y.png", fresh);
+    EXPECT_EQ(downloadBy(limited, root + "x/y.png", File::document("x/y.png")), Download::Refused);
+    EXPECT_EQ(server.count("y.png"), 0);
+    server.answer("large.jpg", pictureBytes(Qt::red, 600));
+    EXPECT_EQ(downloadBy(limited, root + "large.jpg", File::document("large.jpg")), Download::Stored);
+    EXPECT_TRUE(bystander.exists()) << "Room is made in the app's folders alone.";
 }
 
 TEST_F(Network, AddressGoesOutByteForByteAndAnyStatusIsAnAnswer) {
@@ -471,10 +514,7 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     keepUsed("recent.jpg", 200, 1);
     const auto downloadInto = [&](const QString& name, qint64 bytes) {
         server.answer(name, pictureBytes(Qt::red, bytes));
-        std::optional<Download> outcome;
-        limited.download(root + name, File::document(name), [&](Download given) { outcome = given; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
-        return outcome;
+        return downloadBy(limited, root + name, File::document(name));
     };
 
     EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored);

@@ -61,6 +61,14 @@ TEST_F(Table, DragStaysFlickGlidesOnAndNeitherIsATap) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(Table, RowIsTappedOnlyByAPressThatStaysWithinTheDragDistance) {
+    const QPointF onRow2(160, 150);
+    touchAlong({onRow2, onRow2 + QPointF(dragDistance() + 1, 0)});
+    EXPECT_THAT(takeLog(), IsEmpty());
+    touchAlong({onRow2, onRow2 + QPointF(dragDistance() - 1, 0)});
+    EXPECT_THAT(takeLog(), ElementsAre("2"));
+}
+
 TEST_F(Table, OneNotchOfTheWheelMovesAboutARow) {
     const QPointF at = platform.display.toWindow({160, 240});
     for (int notch = 1; notch <= 5; ++notch) {

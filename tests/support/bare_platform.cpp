@@ -1,7 +1,10 @@
 #include "support/bare_platform.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QStyleHints>
+#include <QTest>
 
 namespace corvena {
 
@@ -22,6 +25,17 @@ BarePlatform::BarePlatform(QSize pixels, Time time)
 
 QColor BarePlatform::colorAt(QPointF point) {
     return pilot.shot().pixelColor(platform.display.toWindow(point).toPoint());
+}
+
+void BarePlatform::touchAlong(const std::vector<QPointF>& path) {
+    pilot.press(path.front());
+    for (const QPointF point : path)
+        QTest::mouseMove(&platform.display.window(), platform.display.toWindow(point).toPoint(), 8);
+    pilot.release(path.back());
+}
+
+qreal BarePlatform::dragDistance() const {
+    return QGuiApplication::styleHints()->startDragDistance() / platform.display.metrics().density;
 }
 
 QByteArray pngOf(QSize size, const QColor& color, QImage::Format format) {

@@ -23,6 +23,10 @@ protected:
 
     [[nodiscard]] QStringList texts() const { return namesOf(pilot.screen().texts); }
     [[nodiscard]] QColor colorAt(QPointF point);
+    /// A finger that goes down at the first point, passes the others and lifts at the last.
+    void touchAlong(const std::vector<QPointF>& path);
+    /// How far a finger may move, in content units, and still tap.
+    [[nodiscard]] qreal dragDistance() const;
     /// Writes a picture of one colour.
     void paint(const File& file, const QColor& color) const;
 

@@ -112,7 +112,9 @@ TEST_F(WebPages, ALongTitleMovesUpForItsSecondLine) {
         {scene::businessSitePage, "Mahogany Moon Workshop", 35},
         {scene::businessSitePage, "Mahogany Moon Wörkshop", 15}, // One byte more.
         {scene::socialProfilePage, "Mammoth Meadow Mo", 35},
-        {scene::socialProfilePage, "Mammoth Meadow Moo", 15},
+        // Long by one letter, but it shrinks onto one line, which stands where a short title's does.
+        {scene::socialProfilePage, "Mammoth Meadow Moo", 35},
+        {scene::socialProfilePage, "Mammoth Meadow Moo and the Cliffs of the North", 15},
     };
     for (const auto& each : titles) {
         arriveAt(each.scene, [&](MyData& mydata) { mydata.aTitle = each.title; });

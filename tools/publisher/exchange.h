@@ -16,8 +16,8 @@ struct Request {
 
 enum class Delivery {
     Whole,
-    /// The headers and part of the body, then the connection closes. A connection that closed before any
-    /// byte would not do as a fault, because Qt silently sends such a request again.
+    /// The headers and part of the body, framed as given, then the connection closes. A connection that
+    /// closed before any byte would not do as a fault, because Qt silently sends such a request again.
     Cut,
     /// Nothing until the stand-in is told to release it, then the whole.
     Held,

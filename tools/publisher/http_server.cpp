@@ -63,10 +63,17 @@ void send(const Response& response, httplib::Response& out) {
         out.set_header("Content-Encoding", response.contentEncoding.toStdString());
     if (response.delivery == Delivery::Cut) {
         const QByteArray body = response.body.leftJustified(2, ' ');
-        out.set_content_provider(body.size(), contentType, [body](size_t, size_t, httplib::DataSink& sink) {
+        const auto firstHalf = [body](httplib::DataSink& sink) {
             sink.write(body.data(), body.size() / 2);
             return false;
-        });
+        };
+        if (response.framing == Framing::Chunked)
+            out.set_chunked_content_provider(
+                contentType, [firstHalf](size_t, httplib::DataSink& sink) { return firstHalf(sink); });
+        else
+            out.set_content_provider(
+                body.size(), contentType,
+                [firstHalf](size_t, size_t, httplib::DataSink& sink) { return firstHalf(sink); });
         return;
     }
     // Left unset, the status becomes 200, or 206 when a range was asked for.

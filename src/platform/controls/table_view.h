@@ -17,6 +17,7 @@ struct TableSpec {
     /// Draws row `index` (from 0) into `row`, each time the row comes on screen.
     std::function<void(const Item& row, int index)> onRowRender;
     Action onRowPress;
+    /// As a tap of an item: a press that went further is no tap.
     std::function<void(const Item& row, int index)> onRowTap;
     /// The list was pulled more than `pullDistance` past its top and has sprung back.
     Action onPull;

@@ -146,8 +146,9 @@ void Item::onTouch(TouchHandlers handlers, const QColor& wash) const {
         // Window pixels are coarser than content units; whole units keep swipe thresholds exact.
         const QPointF end = state->start + (at.toPointF() - state->start).toPoint();
         const Touch touch{state->start, end, area.native()->contains(at.toPointF())};
+        const bool dragged = area.get("dragged").toBool();
         callIfSet(state->handlers.onRelease, touch);
-        if (!touch.inside || !area)
+        if (!touch.inside || dragged || !area)
             return;
         const bool second = state->lastTap && clock.now() - *state->lastTap <= doubleTapInterval;
         state->lastTap = second ? std::nullopt : std::optional(clock.now());

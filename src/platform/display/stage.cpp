@@ -1,6 +1,8 @@
 #include "platform/display/stage.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
+#include <QStyleHints>
 #include <QThread>
 
 namespace corvena {
@@ -31,6 +33,8 @@ Stage::Stage(Clock& clock, const Files& files, QSize pixels, const DisplayConfig
     screen_->setTransformOrigin(QQuickItem::TopLeft);
     content_->setPosition(-metrics_.screen.topLeft());
     shared_.insert("density", metrics_.density);
+    // The platform gives it in the device's pixels; touches are measured in content units.
+    shared_.insert("dragDistance", QGuiApplication::styleHints()->startDragDistance() / metrics_.density);
     shared_.insert("texts", QVariant::fromValue(&texts_));
     shared_.insert("window", QVariant::fromValue(this));
     // Each frame, before what the items show is handed to the renderer; on this thread only, which a grab

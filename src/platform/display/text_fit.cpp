@@ -21,15 +21,32 @@ constexpr qsizetype leastPart = 3;
 /// "Sehens|würdigkeiten", "Immobilien|vermittlung".
 constexpr std::array seamEndings{u"ungs", u"heits", u"keits", u"schafts", u"tions", u"täts", u"ens", u"ien"};
 
-enum class Breaks { AtSeams, Anywhere };
+/// `AtSeamsWhereAny` breaks a word that has a seam at its seams alone, and any other anywhere.
+enum class Breaks { AtSeams, Anywhere, AtSeamsWhereAny };
+
+bool isSeam(QStringView word, qsizetype letters) {
+    return std::ranges::any_of(seamEndings, [&](const char16_t* ending) {
+        return word.first(letters).endsWith(QStringView(ending), Qt::CaseInsensitive);
+    });
+}
+
+bool leavesEnough(QStringView word, qsizetype letters) {
+    return letters >= leastPart && word.size() - letters >= leastPart;
+}
 
 /// Whether a word may break after its first `letters`, as `breaks` allows.
 bool mayBreak(QStringView word, qsizetype letters, Breaks breaks) {
-    if (letters < leastPart || word.size() - letters < leastPart)
-        return false;
-    return breaks == Breaks::Anywhere || std::ranges::any_of(seamEndings, [&](const char16_t* ending) {
-               return word.first(letters).endsWith(QStringView(ending), Qt::CaseInsensitive);
-           });
+    return leavesEnough(word, letters) && (breaks == Breaks::Anywhere || isSeam(word, letters));
+}
+
+/// How a word breaks, as `breaks` asks.
+Breaks breaksOf(QStringView word, Breaks breaks) {
+    if (breaks != Breaks::AtSeamsWhereAny)
+        return breaks;
+    for (qsizetype letters = leastPart; leavesEnough(word, letters); ++letters)
+        if (isSeam(word, letters))
+            return Breaks::AtSeams;
+    return Breaks::Anywhere;
 }
 
 /// The text with a soft hyphen wherever one of the words that `needsBreaks` picks may break: a line that
@@ -47,8 +64,9 @@ QString withBreaks(const QString& text, Breaks breaks, const std::function<bool(
         }
         const QStringView word = QStringView(text).sliced(start, end - start);
         const bool breaksHere = needsBreaks(word);
+        const Breaks wordBreaks = breaksOf(word, breaks);
         for (qsizetype letters = 0; letters < word.size(); ++letters) {
-            if (breaksHere && mayBreak(word, letters, breaks))
+            if (breaksHere && mayBreak(word, letters, wordBreaks))
                 broken.append(QChar::SoftHyphen);
             broken.append(word[letters]);
         }
@@ -61,6 +79,8 @@ struct Trial {
     const QString& text;
     QSizeF room;
     qreal lineSpacing;
+    /// Whether the spacing below the last line, which holds no ink, may reach below the room.
+    bool spacingBelow;
 
     /// How many lines the text takes at `width`, or `runsOut` of the room. A text that runs out of the room
     /// runs out of it with any more text after it, so a long text is tried in ever longer beginnings, and no
@@ -110,7 +130,8 @@ struct Trial {
              line = layout.createLine()) {
             line.setLineWidth(width);
             height += line.height() * lineSpacing;
-            count = height <= room.height() && line.naturalTextWidth() <= width ? count + 1 : runsOut;
+            const qreal inRoom = spacingBelow ? height - (lineSpacing - 1) * line.height() : height;
+            count = inRoom <= room.height() && line.naturalTextWidth() <= width ? count + 1 : runsOut;
         }
         layout.endLayout();
         return count;
@@ -122,23 +143,20 @@ QString shown(QString lines) {
     return lines.replace(QChar::LineSeparator, u'\n');
 }
 
-} // namespace
+/// A fit, and whether it shows all of the text.
+struct Found {
+    TextFit fit;
+    bool whole;
+};
 
-TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, qreal lineSpacing,
-                int leastSize) {
-    if (size <= 0) // A font given in points.
-        size = QFontInfo(font).pixelSize();
-    leastSize = std::min(leastSize, size);
-    // A line break in a plain text separates lines, as it does where the text is drawn. Breaks are placed
-    // here alone, so any that an earlier fit placed go.
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
-    lines.remove(QChar::SoftHyphen);
-    const Trial whole{lines, room, lineSpacing};
+Found fitLines(const QString& lines, const QFont& font, int size, QSizeF room, qreal lineSpacing,
+               int leastSize, bool spacingBelow) {
+    const Trial whole{lines, room, lineSpacing, spacingBelow};
     if (whole.fitsAt(font, leastSize, QTextOption::WordWrap))
-        return {.pixelSize = whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()),
-                .width = room.width(),
-                .text = shown(lines)};
+        return {{.pixelSize = whole.largestFitting(font, leastSize, size, std::numeric_limits<int>::max()),
+                 .width = room.width(),
+                 .text = shown(lines)},
+                true};
 
     // Words break only where they must: those too wide for a line, at a seam if that is enough, and
     // failing that every word, wherever it leaves enough letters on both lines.
@@ -164,14 +182,18 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
                                   breaksWithin(Breaks::Anywhere, tooWide),
                                   breaksWithin(Breaks::Anywhere, every)};
     const QString* broken = std::ranges::find_if(candidates, [&](const QString& candidate) {
-        return Trial{candidate, room, lineSpacing}.fitsAt(font, leastSize, QTextOption::WordWrap);
+        return Trial{candidate, room, lineSpacing, spacingBelow}.fitsAt(font, leastSize,
+                                                                        QTextOption::WordWrap);
     });
-    // Where even that has too little room, a word breaks anywhere, and what still has none is elided.
+    // Where even that has too little room, a word breaks at its seam if it has one and anywhere else, and
+    // what still has none is elided.
     const auto wrap =
         broken == std::end(candidates) ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+    const QString cut =
+        broken == std::end(candidates) ? breaksWithin(Breaks::AtSeamsWhereAny, every) : QString();
     if (broken == std::end(candidates))
-        broken = &candidates[2];
-    const Trial trial{*broken, room, lineSpacing};
+        broken = &cut;
+    const Trial trial{*broken, room, lineSpacing, spacingBelow};
     const int leastLines = trial.lines(font, leastSize, wrap, room.width());
     // Words broken into as few lines as at the least size may take a larger one.
     const int fitted = wrap == QTextOption::WordWrap && leastLines != runsOut
@@ -179,7 +201,8 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
                            : leastSize;
     const int lineCount = trial.lines(font, fitted, wrap, room.width());
     if (lineCount == runsOut)
-        return {.pixelSize = fitted, .breaksWords = true, .width = room.width(), .text = shown(*broken)};
+        return {{.pixelSize = fitted, .breaksWords = true, .width = room.width(), .text = shown(*broken)},
+                false};
     // A word broken where the line is full leaves a stub; the narrowest width that takes no more lines
     // breaks it near its middle.
     qreal narrow = room.width() / 2;
@@ -188,15 +211,50 @@ TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, q
         const qreal middle = (narrow + wide) / 2;
         (trial.lines(font, fitted, wrap, middle) == lineCount ? wide : narrow) = middle;
     }
-    return {.pixelSize = fitted, .breaksWords = true, .width = wide, .text = shown(*broken)};
+    return {{.pixelSize = fitted, .breaksWords = true, .width = wide, .text = shown(*broken)}, true};
 }
 
-QVariantMap TextFitter::fit(const QString& text, const QFont& font, int size, qreal width, qreal height,
+} // namespace
+
+TextFit fitText(const QString& text, const QFont& font, int size, QSizeF room, qreal lineSpacing,
+                int leastSize) {
+    if (size <= 0) // A font given in points.
+        size = QFontInfo(font).pixelSize();
+    leastSize = std::min(leastSize, size);
+    // A line break in a plain text separates lines, as it does where the text is drawn. Breaks are placed
+    // here alone, so any that an earlier fit placed go.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    lines.remove(QChar::SoftHyphen);
+    const Found inRoom = fitLines(lines, font, size, room, lineSpacing, leastSize, false);
+    if (inRoom.whole)
+        return inRoom.fit;
+    // The spacing below the last line holds no ink: a text that is whole where that spacing reaches below
+    // the room is drawn so, rather than cut. One that even broken anywhere runs out of that room is not
+    // tried.
+    if (!Trial{lines, room, lineSpacing, true}.fitsAt(font, leastSize,
+                                                      QTextOption::WrapAtWordBoundaryOrAnywhere))
+        return inRoom.fit;
+    Found below = fitLines(lines, font, size, room, lineSpacing, leastSize, true);
+    if (!below.whole)
+        return inRoom.fit;
+    QFont drawn = font;
+    drawn.setPixelSize(below.fit.pixelSize);
+    below.fit.overhang = (lineSpacing - 1) * QFontMetricsF(drawn).height();
+    return below.fit;
+}
+
+QVariantMap TextFitter::fit(const QString& text, const QFont& font, qreal width, qreal height,
                             qreal lineSpacing, int leastSize) const {
-    const TextFit fit = fitText(text, font, size, {width, height}, lineSpacing, leastSize);
-    return {{"pixelSize", fit.pixelSize},
+    if (width <= 0 || height <= 0)
+        return {{"font", font}, {"breaksWords", true}, {"width", width}, {"overhang", 0}, {"text", text}};
+    const TextFit fit = fitText(text, font, font.pixelSize(), {width, height}, lineSpacing, leastSize);
+    QFont fitted = font;
+    fitted.setPixelSize(fit.pixelSize);
+    return {{"font", fitted},
             {"breaksWords", fit.breaksWords},
             {"width", fit.width},
+            {"overhang", fit.overhang},
             {"text", fit.text}};
 }
 

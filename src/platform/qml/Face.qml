@@ -69,9 +69,18 @@ Item {
         enabled: false
         wash: face.wash
         radius: face.radius
-        // An icon alone is drawn in the middle of the padded room, and its press is seen around it.
-        washShift: face.caption === ""
-            ? Qt.point((face.padLeft - face.padRight) / 2, (face.padTop - face.padBottom) / 2)
-            : Qt.point(0, 0)
+        // An icon alone is drawn in the middle of the padded room, and its press is seen around it: centred on
+        // it, within the face, and no further beyond it than a margin, so that it stays off whatever stands
+        // beside the face.
+        washRect: {
+            if (face.caption !== "" || !face.hasIcon)
+                return Qt.rect(0, 0, width, height);
+            const margin = 6;
+            const x = (face.padLeft + face.width - face.padRight) / 2;
+            const y = (face.padTop + face.height - face.padBottom) / 2;
+            const across = Math.min(face.iconSize / 2 + margin, x, face.width - x);
+            const down = Math.min(face.iconSize / 2 + margin, y, face.height - y);
+            return Qt.rect(x - across, y - down, 2 * across, 2 * down);
+        }
     }
 }

@@ -79,11 +79,11 @@ ListView {
             id: canvas
             anchors.fill: parent
         }
-        MouseArea {
+        TouchArea {
             id: touch
             anchors.fill: parent
             onPressed: table.rowPressed()
-            onClicked: table.rowTapped(row)
+            onClicked: if (!dragged) table.rowTapped(row)
         }
     }
 }

@@ -6,22 +6,32 @@ MouseArea {
 
     property color wash: "transparent"
     property real radius: 0
-    // Where the wash's centre lies off the area's centre. The wash gives up room on one side to get there, so
-    // that it stays within the area, which itself stays where the touches land.
-    property point washShift: Qt.point(0, 0)
+    // Where the wash lies; the area itself stays where the touches land.
+    property rect washRect: Qt.rect(0, 0, width, height)
+    // A press that has gone further than the drag distance is a drag wherever it ends, and no tap; a finger
+    // that trembles within it still taps.
+    property bool dragged: false
+    property point pressedAt
 
     signal began(var at)
     signal ended(var at)
 
     cursorShape: enabled ? Qt.PointingHandCursor : undefined
-    onPressed: mouse => began(Qt.point(mouse.x, mouse.y))
+    onPressed: mouse => {
+        pressedAt = Qt.point(mouse.x, mouse.y);
+        dragged = false;
+        began(pressedAt);
+    }
+    onPositionChanged: mouse => {
+        dragged = dragged || Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) > stage.dragDistance;
+    }
     onReleased: mouse => ended(Qt.point(mouse.x, mouse.y))
 
     Loader {
-        x: Math.max(0, 2 * area.washShift.x)
-        y: Math.max(0, 2 * area.washShift.y)
-        width: area.width - 2 * Math.abs(area.washShift.x)
-        height: area.height - 2 * Math.abs(area.washShift.y)
+        x: area.washRect.x
+        y: area.washRect.y
+        width: area.washRect.width
+        height: area.washRect.height
         active: area.containsPress && area.wash.a > 0
         sourceComponent: Box {
             fill: area.wash
