@@ -66,7 +66,7 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         {"file:///etc/passwd", Download::Failed},
         {"data:,new", Download::Failed},
         {"", Download::Failed}};
-    // Only a PNG or JPEG is a picture, whatever its name says.
+    // Only a PNG or JPEG is a picture, whatever its name says; anything else is a failed try.
     const std::pair<const char*, QByteArray> noPictures[] = {
         {"gif", "GIF89a\x0a\0\x0a\0\0\0\0;"},
         {"webp", "RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0/\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0"},
@@ -78,7 +78,7 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         {"signatureOnly", "\x89PNG\r\n\x1a\n"}};
     for (const auto& [path, body] : noPictures) {
         server.answer(path, body);
-        cases.emplace_back(root + path, Download::Refused);
+        cases.emplace_back(root + path, Download::Failed);
     }
     for (const int status : {304, 400, 401, 403, 404, 407, 429, 500, 503}) {
         const QString path = "status" + QString::number(status);
@@ -453,8 +453,6 @@ TEST_F(Network, CallEndedAtAnyMomentAnswersOnceAndQuietly) {
 }
 
 TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
-    limited.keep([](const QString& name) { return name == "shown.jpg"; });
     const QDateTime now = QDateTime::currentDateTime();
     const auto keepUsed = [&](const QString& name, qint64 bytes, int hoursAgo) {
         const File file = File::document(name);
@@ -469,6 +467,9 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     keepUsed("older.png", 200, 3);
     keepUsed("old.jpg", 200, 2);
     keepUsed("recent.jpg", 200, 1);
+    // Its count is read at launch.
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    limited.keep([](const QString& name) { return name == "shown.jpg"; });
     const auto downloadInto = [&](const QString& name, qint64 bytes) {
         server.answer(name, pictureBytes(Qt::red, bytes));
         std::optional<Download> outcome;
@@ -477,9 +478,9 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
         return outcome;
     };
 
-    EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored);
-    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "old.jpg",
-                                                    "recent.jpg", "new.jpg"));
+    EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored) << "A sixteenth of the bound is freed besides.";
+    EXPECT_THAT(storedFiles(),
+                UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
     EXPECT_EQ(downloadInto("new.jpg", 500), Download::Stored) << "A replaced file frees its room.";
     EXPECT_THAT(storedFiles(),
                 UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
@@ -492,18 +493,12 @@ TEST_F(Network, PictureOnScreenStaysWhenDownloadsMakeRoom) {
     paint(shown, Qt::red);
     addImage(layer, {shown, {0, 0, 50, 50}});
     pilot.settle();
-    const File catalogue = File::document("kelmor.sqlite");
-    const File old = File::document("old.jpg");
-    // The catalogue is far larger than it looks, with holes; the picture on screen was used longest ago.
-    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
-    for (const auto& [file, bytes, used] :
-         {std::tuple(catalogue, 246 << 20, dayAgo), std::tuple(old, 4 << 20, dayAgo.addSecs(60))}) {
-        QFile large(platform.files.path(file));
-        ASSERT_TRUE(large.open(QIODevice::ReadWrite) && large.resize(bytes) &&
-                    large.setFileTime(used, QFileDevice::FileAccessTime));
-    }
-    QFile drawn(platform.files.path(shown));
-    ASSERT_TRUE(drawn.open(QIODevice::ReadWrite) && drawn.setFileTime(dayAgo, QFileDevice::FileAccessTime));
+    // The picture on screen was used longest ago; the catalogue grows later, far larger than it looks, with
+    // holes.
+    server.answer("old.jpg", pictureBytes(Qt::red, 4 << 20));
+    EXPECT_EQ(download(root + "old.jpg", File::document("old.jpg")), Download::Stored);
+    QFile catalogue(platform.files.path(File::document("kelmor.sqlite")));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadWrite) && catalogue.resize(246 << 20));
     server.answer("new.jpg", pictureBytes(Qt::red, 8 << 20));
     EXPECT_EQ(download(root + "new.jpg", File::document("new.jpg")), Download::Stored);
     EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "shown.png", "new.jpg"));
