@@ -12,6 +12,12 @@
 #include <unistd.h>
 
 namespace corvena {
+namespace {
+
+/// The most of a download that waits in memory for the disk.
+constexpr qint64 roomBytes = 1 << 20;
+
+} // namespace
 
 struct PartFile::OnDisk {
     QString target;
@@ -69,16 +75,36 @@ PartFile::PartFile(DiskQueue& disk, const QString& target)
 }
 
 PartFile::~PartFile() {
+    queued_->onWritten = {};
     if (!handedOver_)
         disk_.run([onDisk = onDisk_] { onDisk->discard(); });
 }
 
 void PartFile::append(QByteArray piece) {
-    disk_.run([onDisk = onDisk_, piece = std::move(piece)] { onDisk->write(piece); });
+    queued_->bytes += piece.size();
+    disk_.run(
+        [onDisk = onDisk_, piece = std::move(piece)] {
+            onDisk->write(piece);
+            return piece.size();
+        },
+        [queued = queued_](qsizetype written) {
+            queued->bytes -= written;
+            if (queued->onWritten)
+                queued->onWritten();
+        });
+}
+
+bool PartFile::hasRoom() const {
+    return queued_->bytes < roomBytes;
+}
+
+void PartFile::onWritten(Action action) {
+    queued_->onWritten = std::move(action);
 }
 
 void PartFile::keep(std::function<void(Kept)> onKept) {
     handedOver_ = true;
+    queued_->onWritten = {};
     disk_.run(
         [onDisk = onDisk_] {
             const Kept kept = onDisk->keep();
@@ -91,6 +117,7 @@ void PartFile::keep(std::function<void(Kept)> onKept) {
 
 void PartFile::discard(Action then) {
     handedOver_ = true;
+    queued_->onWritten = {};
     disk_.run(
         [onDisk = onDisk_] {
             onDisk->discard();

@@ -36,6 +36,11 @@ public:
     PartFile& operator=(const PartFile&) = delete;
 
     void append(QByteArray piece);
+    /// Whether what was appended and is not yet on the disk leaves room for more. A download that waits for
+    /// room stops reading, and so does its server, whose connection then waits too.
+    [[nodiscard]] bool hasRoom() const;
+    /// Called whenever a piece is on the disk, until the part is handed over or gone.
+    void onWritten(Action action);
     /// Puts the part in its target's place, when it is a whole picture, and then tells how that went.
     void keep(std::function<void(Kept)> onKept);
     /// Removes the part, and then calls `then`.
@@ -43,9 +48,14 @@ public:
 
 private:
     struct OnDisk;
+    struct Queued {
+        qint64 bytes = 0;
+        Action onWritten;
+    };
 
     DiskQueue& disk_;
-    std::shared_ptr<OnDisk> onDisk_; // Touched on the disk's thread only.
+    std::shared_ptr<OnDisk> onDisk_;                              // Touched on the disk's thread only,
+    std::shared_ptr<Queued> queued_ = std::make_shared<Queued>(); // and this on this one.
     bool handedOver_ = false;
 };
 

@@ -20,6 +20,9 @@ bool isCutShort(const QNetworkReply& reply, int status, qint64 bodyBytes) {
            status != 304;
 }
 
+/// The most of a body that waits in memory to go to its file.
+constexpr qint64 pieceBytes = 256 << 10;
+
 /// How long `received` bytes keep a request above the rate floor, counted from when it was sent.
 Millis coveredBy(qint64 received) {
     return Millis(received * 1000 / Request::rateFloorBytesPerSecond);
@@ -67,6 +70,11 @@ Request::Request(Clock& clock, QNetworkReply& reply, qint64 largestBody, std::un
                  Handler onEnd)
     : QObject(&reply), clock_(clock), reply_(reply), largestBody_(largestBody), sentAt_(clock.now()),
       file_(std::move(file)), onEnd_(std::move(onEnd)), timers_(clock) {
+    // Qt would otherwise take in a whole body as fast as it comes, whatever is read of it.
+    if (file_) {
+        reply.setReadBufferSize(pieceBytes);
+        file_->onWritten([this] { take(); });
+    }
     connect(&reply, &QNetworkReply::readyRead, this, &Request::take);
     connect(&reply, &QNetworkReply::finished, this, &Request::end);
     // An answer that keeps trickling would put off the silence for ever; the rate floor ends it.
@@ -77,7 +85,7 @@ Request::Request(Clock& clock, QNetworkReply& reply, qint64 largestBody, std::un
 void Request::take() {
     if (isTooLarge())
         return endEarly(&reply_);
-    if (file_) {
+    if (file_ && file_->hasRoom() && reply_.bytesAvailable() > 0) {
         QByteArray piece = reply_.readAll();
         taken_ += piece.size();
         file_->append(std::move(piece));

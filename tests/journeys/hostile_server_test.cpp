@@ -5,10 +5,12 @@
 #include "support/peak_memory.h"
 #include "support/trickle.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -107,6 +109,17 @@ QByteArray gifWithAHugeFrame(int side) {
 /// A legal picture at the largest size, which packs into a few kilobytes.
 QByteArray largestPicture() {
     return pngOf({4096, 4096}, Qt::darkCyan);
+}
+
+/// A photo as large as a download may be: noise, stored without compression.
+QByteArray largestPhoto() {
+    QImage noise(1640, 1640, QImage::Format_RGB32);
+    QRandomGenerator random(24);
+    for (int row = 0; row < noise.height(); ++row)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(row)), noise.width());
+    QBuffer photo;
+    noise.save(&photo, "PNG", 100);
+    return photo.data();
 }
 
 /// What reading a refused 16 MB answer, or a journey among pictures that the server breaks, may add to the
@@ -270,6 +283,51 @@ TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
     }
     EXPECT_TRUE(QFile::exists(documentPath("qmark.png")));
     EXPECT_LT(QDir(documentPath("")).entryList({"old*"}).size(), oldBefore);
+}
+
+TEST_F(HostileServer, GalleryOfPhotosAsLargeAsDownloadsMayBeNeitherFreezesNorSwellsTheApp) {
+    const QByteArray photo = largestPhoto();
+    ASSERT_GT(photo.size(), 8'000'000);
+    ASSERT_LE(photo.size(), 8 << 20);
+    publisher.answer("galeria/", photo);
+    syncCatalogue();
+    ASSERT_TRUE(forgetPeak());
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    arriveAt(scene::photoGallery, [](MyData& data) { data.provincia = island::both; });
+    app->wait(20s);
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    EXPECT_EQ(QDir(dataDir.filePath("tmp")).entryList({"corvena_*_M.jpg"}).size(), 30);
+    EXPECT_THAT(images().filter(QRegularExpression(R"(^corvena_\d+_M\.jpg$)")), Not(IsEmpty()));
+}
+
+TEST_F(HostileServer, FoldersFullOfManyPicturesMakeRoomWithoutAFreeze) {
+    syncCatalogue();
+    // Together larger than the folders may hold, without taking the room: files with holes, used a day ago.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    constexpr int pictures = 20'000;
+    for (int picture = 0; picture < pictures; ++picture) {
+        QFile old(documentPath(QString("old%1_1_L.jpg").arg(picture)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.resize((256 << 20) / pictures + 1) &&
+                    old.setFileTime(dayAgo.addSecs(picture), QFileDevice::FileAccessTime));
+    }
+    ASSERT_TRUE(forgetPeak());
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    const QStringList shown = images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
+    EXPECT_THAT(shown, Not(IsEmpty()));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"[0-9]*_1_L.jpg"}), IsSupersetOf(shown));
+    EXPECT_LE(dataFolderBytes(), 256 << 20);
+    // The room was made once, from the pictures used longest ago, with a sixteenth to spare.
+    const QStringList old = QDir(documentPath("")).entryList({"old*"});
+    EXPECT_LT(old.size(), pictures * 15 / 16);
+    EXPECT_GT(old.size(), pictures * 14 / 16);
+    EXPECT_FALSE(old.contains("old0_1_L.jpg"));
+    EXPECT_TRUE(old.contains(QString("old%1_1_L.jpg").arg(pictures - 1)));
 }
 
 TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {
