@@ -8,11 +8,14 @@
 #include <QDirIterator>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTest>
 #include <QUrl>
+
+#include <csignal>
 
 namespace corvena {
 namespace {
@@ -94,6 +97,72 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         EXPECT_EQ(platform.files.read(file), outcome == Download::Stored ? fresh : "old");
         EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
     }
+}
+
+/// What the calling thread has asked the system to write since it began.
+qint64 bytesWrittenByThisThread() {
+    QFile io("/proc/thread-self/io");
+    EXPECT_TRUE(io.open(QIODevice::ReadOnly));
+    return QRegularExpression(R"(wchar:\s*(\d+))").match(io.readAll()).captured(1).toLongLong();
+}
+
+TEST_F(Network, PictureGoesToTheDiskOffThisThread) {
+    const QByteArray large = pictureBytes(Qt::red, 8 << 20);
+    server.answer("large.jpg", large);
+    const File file = File::document("large.jpg");
+    const qint64 writtenBefore = bytesWrittenByThisThread();
+    EXPECT_EQ(download(root + "large.jpg", file), Download::Stored);
+    EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 1 << 20);
+    EXPECT_EQ(platform.files.read(file), large);
+}
+
+/// Downloads a picture that comes slowly, and kills the process once part of it is on the disk.
+[[noreturn]] void killAmidADownload(Clock& clock, const Files& files, const File& file) {
+    publisher::StandIn server;
+    const QByteArray body = pictureBytes(Qt::red, 4 << 20);
+    server.intercept([&](const publisher::Request&, const publisher::Response&) {
+        return publisher::Response{.body = body, .delivery = publisher::Delivery::Paced};
+    });
+    Http http(clock, files);
+    http.download(server.root() + "photo.jpg", file, [](Download) {});
+    if (QTest::qWaitFor([&] { return server.held() == 1; }, 20'000) && server.letPacedGo(2 << 20))
+        (void)QTest::qWaitFor(
+            [&] {
+                const QFileInfoList parts = QFileInfo(files.path(file)).dir().entryInfoList({"*.part"});
+                return !parts.isEmpty() && parts[0].size() >= 1 << 20;
+            },
+            20'000);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+TEST(DownloadDeathTest, KillAmidADownloadKeepsTheOldFileAndNoPartOutlivesTheNextLaunch) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The process that is killed runs this test again from its start, and finds its parent's folder here.
+    constexpr auto folderVariable = "CORVENA_KILLED_DOWNLOAD_DIR";
+    std::optional<QTemporaryDir> folder;
+    if (!qEnvironmentVariableIsSet(folderVariable)) {
+        folder.emplace();
+        qputenv(folderVariable, folder->path().toLocal8Bit());
+    }
+    const auto forget = qScopeGuard([&] {
+        if (folder)
+            qunsetenv(folderVariable);
+    });
+    const Files files({}, qEnvironmentVariable(folderVariable));
+    const File photo = File::document("photo.jpg");
+    const QByteArray old = pictureBytes(Qt::blue);
+    ASSERT_TRUE(files.write(photo, old));
+    Clock clock(Time::Virtual);
+
+    EXPECT_EXIT(killAmidADownload(clock, files, photo), testing::KilledBySignal(SIGKILL), "");
+    const QDir documents = QFileInfo(files.path(photo)).dir();
+    EXPECT_EQ(files.read(photo), old);
+    ASSERT_THAT(documents.entryList({"*.part"}), testing::SizeIs(1))
+        << "It was killed before any part was written.";
+    const Http launched(clock, files);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return documents.entryList({"*.part"}).isEmpty(); }, 20'000));
+    EXPECT_THAT(documents.entryList(QDir::Files), ElementsAre("photo.jpg"));
 }
 
 TEST_F(Network, ReaderOfTheOldFileNeverSeesAMixture) {
@@ -486,6 +555,24 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
                 UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
     EXPECT_EQ(downloadInto("large.jpg", 900), Download::Stored) << "Its own limit is all that it must keep.";
     EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "large.jpg"));
+}
+
+TEST_F(Network, DownloadsCountWhatOthersWriteBesideThem) {
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    const auto downloadInto = [&](const QString& name) {
+        server.answer(name, pictureBytes(Qt::red, 300));
+        std::optional<Download> outcome;
+        limited.download(root + name, File::document(name), [&](Download given) { outcome = given; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        return outcome;
+    };
+    EXPECT_EQ(downloadInto("first.jpg"), Download::Stored);
+    // As the catalogue grows, past the app's files.
+    QFile notes(platform.files.path(File::document("notes.db")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write(QByteArray(950, 'x')) == 950);
+    notes.close();
+    EXPECT_EQ(downloadInto("second.jpg"), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("notes.db", "second.jpg"));
 }
 
 TEST_F(Network, PictureOnScreenStaysWhenDownloadsMakeRoom) {
