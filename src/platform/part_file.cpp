@@ -15,7 +15,7 @@ namespace corvena {
 namespace {
 
 /// The most of a download that waits in memory for the disk.
-constexpr qint64 roomBytes = 1 << 20;
+constexpr qint64 roomBytes = 256 << 10;
 
 } // namespace
 

@@ -21,7 +21,7 @@ bool isCutShort(const QNetworkReply& reply, int status, qint64 bodyBytes) {
 }
 
 /// The most of a body that waits in memory to go to its file.
-constexpr qint64 pieceBytes = 256 << 10;
+constexpr qint64 pieceBytes = 64 << 10;
 
 /// How long `received` bytes keep a request above the rate floor, counted from when it was sent.
 Millis coveredBy(qint64 received) {

@@ -1,16 +1,15 @@
 #include "publisher/gzip.h"
+#include "publisher/largest_photo.h"
 #include "support/bare_platform.h"
 #include "support/hold_meter.h"
 #include "support/journey.h"
 #include "support/peak_memory.h"
 #include "support/trickle.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -109,17 +108,6 @@ QByteArray gifWithAHugeFrame(int side) {
 /// A legal picture at the largest size, which packs into a few kilobytes.
 QByteArray largestPicture() {
     return pngOf({4096, 4096}, Qt::darkCyan);
-}
-
-/// A photo as large as a download may be: noise, stored without compression.
-QByteArray largestPhoto() {
-    QImage noise(1640, 1640, QImage::Format_RGB32);
-    QRandomGenerator random(24);
-    for (int row = 0; row < noise.height(); ++row)
-        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(row)), noise.width());
-    QBuffer photo;
-    noise.save(&photo, "PNG", 100);
-    return photo.data();
 }
 
 /// What reading a refused 16 MB answer, or a journey among pictures that the server breaks, may add to the
@@ -286,7 +274,7 @@ TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
 }
 
 TEST_F(HostileServer, GalleryOfPhotosAsLargeAsDownloadsMayBeNeitherFreezesNorSwellsTheApp) {
-    const QByteArray photo = largestPhoto();
+    const QByteArray photo = publisher::largestPhoto();
     ASSERT_GT(photo.size(), 8'000'000);
     ASSERT_LE(photo.size(), 8 << 20);
     publisher.answer("galeria/", photo);
