@@ -120,6 +120,13 @@ constexpr double allowedPictureGrowthMiB = 200;
 constexpr double allowedGrowthMiB = 64;
 constexpr double allowedPictureGrowthMiB = 100;
 #endif
+/// What a journey that moves hundreds of MiB through the app may add. The address sanitizer's allocator holds
+/// up to 256 MiB of freed blocks in quarantine, which such a journey fills.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double allowedTrafficGrowthMiB = 256 + allowedPictureGrowthMiB;
+#else
+constexpr double allowedTrafficGrowthMiB = allowedPictureGrowthMiB;
+#endif
 
 class HostileServer : public Journey {
 protected:
@@ -285,7 +292,7 @@ TEST_F(HostileServer, GalleryOfPhotosAsLargeAsDownloadsMayBeNeitherFreezesNorSwe
     arriveAt(scene::photoGallery, [](MyData& data) { data.provincia = island::both; });
     app->wait(20s);
     EXPECT_LT(meter.longest(), longestHold);
-    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    EXPECT_LT(peakMiB() - peakBefore, allowedTrafficGrowthMiB);
     EXPECT_EQ(QDir(dataDir.filePath("tmp")).entryList({"corvena_*_M.jpg"}).size(), 30);
     EXPECT_THAT(images().filter(QRegularExpression(R"(^corvena_\d+_M\.jpg$)")), Not(IsEmpty()));
 }
@@ -305,7 +312,7 @@ TEST_F(HostileServer, FoldersFullOfManyPicturesMakeRoomWithoutAFreeze) {
     const HoldMeter meter;
     arriveAtTheListing();
     EXPECT_LT(meter.longest(), longestHold);
-    EXPECT_LT(peakMiB() - peakBefore, allowedPictureGrowthMiB);
+    EXPECT_LT(peakMiB() - peakBefore, allowedTrafficGrowthMiB);
     const QStringList shown = images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
     EXPECT_THAT(shown, Not(IsEmpty()));
     EXPECT_THAT(QDir(documentPath("")).entryList({"[0-9]*_1_L.jpg"}), IsSupersetOf(shown));
