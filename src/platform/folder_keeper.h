@@ -34,9 +34,6 @@ public:
     /// nothing can go. Calls `then` once the room is made.
     void add(const QString& path, qint64 bytes, Action then);
 
-    /// All that the folders hold, as far as it is known.
-    [[nodiscard]] qint64 total() const { return pictureBytes_ + otherBytes_; }
-
     /// What the folders hold.
     struct Contents {
         struct Picture {
@@ -49,6 +46,8 @@ public:
     };
 
 private:
+    /// All that the folders hold, as far as it is known.
+    [[nodiscard]] qint64 total() const { return pictureBytes_ + otherBytes_; }
     void note(const FileChange& change);
     /// Counts a file that holds `bytes`, as used now when it is a picture.
     void count(const QString& path, qint64 bytes);
@@ -67,8 +66,8 @@ private:
     qint64 pictureBytes_ = 0;
     qint64 otherBytes_ = 0;
     std::vector<std::function<bool(const QString&)>> kept_;
-    QObject
-        home_; // Of the thread that the counts are kept on; made last, so gone before what it would touch.
+    // Of the thread that the counts are kept on; made last, so gone before what it would touch.
+    QObject home_;
 };
 
 } // namespace corvena

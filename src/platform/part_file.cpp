@@ -50,7 +50,8 @@ struct PartFile::OnDisk {
         if (bytes > 0 && !mapped)
             return {Kept::Unwritten};
         const bool isPicture = judgePicture(QByteArrayView(mapped, mapped ? bytes : 0)).has_value();
-        file.unmap(mapped);
+        if (mapped)
+            file.unmap(mapped);
         if (!isPicture)
             return {Kept::NoPicture};
         // Synced before it is renamed, the new name never stands for a file that is not all there.

@@ -91,6 +91,11 @@ void send(const Response& response, httplib::Response& out) {
     }
     switch (response.framing) {
     case Framing::Length:
+        // An empty body is never asked of a provider, which the library then takes for one that failed.
+        if (response.body.isEmpty()) {
+            out.set_content("", contentType);
+            return;
+        }
         // From the body itself, which a copy per answer would make the app that is tested seem larger.
         out.set_content_provider(
             response.body.size(), contentType,
