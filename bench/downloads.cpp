@@ -31,7 +31,7 @@ Load galleryLoad(const QByteArray& photo) {
     driver->application.app.mydata.provincia = island::both;
     forgetPeak();
     const double peakBefore = peakMiB();
-    const HoldMeter meter;
+    const HoldMeter meter(HoldMeter::Counting::WorkAndWaits);
     driver->open(scene::photoGallery);
     driver->wait(20s);
     if (QDir(rig.dataDir.filePath("tmp")).entryList({"corvena_*_M.jpg"}).size() != 30)
@@ -55,7 +55,7 @@ double holdIntoFullFolders(int pictures) {
     MyData& mydata = driver->application.app.mydata;
     mydata.choiceID = "8";
     mydata.choice2 = "Costa Norte";
-    const HoldMeter meter;
+    const HoldMeter meter(HoldMeter::Counting::WorkAndWaits);
     driver->open(scene::businessListing);
     driver->wait(10s);
     driver->drag({160, 400}, {160, 150});

@@ -29,8 +29,8 @@ void compute(HoldMeter::Millis work) {
 }
 
 /// Runs `stretch` in the event loop among the meter's beats, and tells the meter's longest hold.
-HoldMeter::Millis holdOf(const std::function<void()>& stretch) {
-    const HoldMeter meter;
+HoldMeter::Millis holdOf(HoldMeter::Counting counting, const std::function<void()>& stretch) {
+    const HoldMeter meter(counting);
     bool done = false;
     QMetaObject::invokeMethod(
         qApp,
@@ -46,11 +46,14 @@ HoldMeter::Millis holdOf(const std::function<void()>& stretch) {
     return meter.longest();
 }
 
-TEST(HoldMeter, CountsAWaitForAWorkerAsMuchAsWorkOfItsOwn) {
-    const HoldMeter::Millis working = holdOf([] { compute(80ms); });
-    const HoldMeter::Millis waiting = holdOf([] { std::thread([] { compute(80ms); }).join(); });
-    EXPECT_GE(working, 80ms);
-    EXPECT_GE(waiting, 80ms);
+using enum HoldMeter::Counting;
+
+TEST(HoldMeter, CountsAWaitForAWorkerAsMuchAsWorkOfItsOwnWhenAskedTo) {
+    const auto waitForAWorker = [] { std::thread([] { compute(80ms); }).join(); };
+    EXPECT_GE(holdOf(WorkAndWaits, [] { compute(80ms); }), 80ms);
+    EXPECT_GE(holdOf(WorkAndWaits, waitForAWorker), 80ms);
+    EXPECT_GE(holdOf(OwnWork, [] { compute(80ms); }), 80ms);
+    EXPECT_LT(holdOf(OwnWork, waitForAWorker), 40ms);
 }
 
 TEST(HoldMeter, LeavesOutTheTurnsThatABusyCoreGivesToOthers) {
@@ -67,11 +70,13 @@ TEST(HoldMeter, LeavesOutTheTurnsThatABusyCoreGivesToOthers) {
         while (!stop) {
         }
     });
-    const HoldMeter::Millis held = holdOf([] { compute(80ms); });
+    for (const HoldMeter::Counting counting : {OwnWork, WorkAndWaits}) {
+        const HoldMeter::Millis held = holdOf(counting, [] { compute(80ms); });
+        EXPECT_GE(held, 80ms);
+        EXPECT_LT(held, 120ms);
+    }
     stop = true;
     rival.join();
-    EXPECT_GE(held, 80ms);
-    EXPECT_LT(held, 120ms);
 }
 
 } // namespace

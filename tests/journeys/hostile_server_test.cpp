@@ -289,10 +289,12 @@ TEST_F(HostileServer, GalleryOfPhotosAsLargeAsDownloadsMayBeNeitherFreezesNorSwe
     ASSERT_TRUE(forgetPeak());
     const double peakBefore = peakMiB();
     const HoldMeter meter;
+    const long long writtenBefore = bytesWrittenByThisThread();
     arriveAt(scene::photoGallery, [](MyData& data) { data.provincia = island::both; });
     app->wait(20s);
     EXPECT_LT(meter.longest(), longestHold);
     EXPECT_LT(peakMiB() - peakBefore, allowedTrafficGrowthMiB);
+    EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 1 << 20) << "Pictures were written on this thread.";
     EXPECT_EQ(QDir(dataDir.filePath("tmp")).entryList({"corvena_*_M.jpg"}).size(), 30);
     EXPECT_THAT(images().filter(QRegularExpression(R"(^corvena_\d+_M\.jpg$)")), Not(IsEmpty()));
 }
@@ -310,9 +312,11 @@ TEST_F(HostileServer, FoldersFullOfManyPicturesMakeRoomWithoutAFreeze) {
     ASSERT_TRUE(forgetPeak());
     const double peakBefore = peakMiB();
     const HoldMeter meter;
+    const long long writtenBefore = bytesWrittenByThisThread();
     arriveAtTheListing();
     EXPECT_LT(meter.longest(), longestHold);
     EXPECT_LT(peakMiB() - peakBefore, allowedTrafficGrowthMiB);
+    EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 1 << 20) << "Pictures were written on this thread.";
     const QStringList shown = images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
     EXPECT_THAT(shown, Not(IsEmpty()));
     EXPECT_THAT(QDir(documentPath("")).entryList({"[0-9]*_1_L.jpg"}), IsSupersetOf(shown));

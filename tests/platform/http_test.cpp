@@ -1,6 +1,7 @@
 #include "publisher/gzip.h"
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
+#include "support/hold_meter.h"
 #include "support/trickle.h"
 
 #include <QBuffer>
@@ -97,13 +98,6 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
         EXPECT_EQ(platform.files.read(file), outcome == Download::Stored ? fresh : "old");
         EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
     }
-}
-
-/// What the calling thread has asked the system to write since it began.
-qint64 bytesWrittenByThisThread() {
-    QFile io("/proc/thread-self/io");
-    EXPECT_TRUE(io.open(QIODevice::ReadOnly));
-    return QRegularExpression(R"(wchar:\s*(\d+))").match(io.readAll()).captured(1).toLongLong();
 }
 
 TEST_F(Network, PictureGoesToTheDiskOffThisThread) {
