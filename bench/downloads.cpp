@@ -67,9 +67,8 @@ double holdIntoFullFolders(int pictures) {
 
 /// Of a figure of loads.
 double middle(const std::vector<Load>& loads, double Load::*figure) {
-    std::vector<double> figures;
-    for (const Load& load : loads)
-        figures.push_back(load.*figure);
+    std::vector<double> figures(loads.size());
+    std::ranges::transform(loads, figures.begin(), [figure](const Load& load) { return load.*figure; });
     return quantile(figures, 0.5);
 }
 
