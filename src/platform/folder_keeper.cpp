@@ -87,8 +87,8 @@ FolderKeeper::FolderKeeper(DiskQueue& disk, const Files& files, QStringList fold
               [this](Contents read) { take(std::move(read)); });
 }
 
-void FolderKeeper::keep(std::function<bool(const QString& fileName)> isKept) {
-    kept_.push_back(std::move(isKept));
+void FolderKeeper::keep(std::function<QSet<QString>()> keptNames) {
+    kept_.push_back(std::move(keptNames));
 }
 
 void FolderKeeper::add(const QString& path, qint64 bytes, Action then) {
@@ -105,9 +105,10 @@ void FolderKeeper::makeRoom(const QString& newest, Action then) {
     QStringList gone;
     const qint64 goal = bound_ - bound_ / 16;
     const bool isOver = total() > bound_;
+    const QSet<QString> kept = isOver ? keptNames() : QSet<QString>();
     for (auto each = contents_.byUse.cbegin(); isOver && total() > goal && each != contents_.byUse.cend();) {
         const QString path = (each++)->second;
-        if (path != newest && !isKept(path)) {
+        if (path != newest && !kept.contains(path.mid(path.lastIndexOf(u'/') + 1))) {
             forget(path);
             gone.append(path);
         }
@@ -169,9 +170,11 @@ void FolderKeeper::take(Contents contents) {
         note(change);
 }
 
-bool FolderKeeper::isKept(const QString& path) const {
-    const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
-    return std::ranges::any_of(kept_, [&](const auto& keeps) { return keeps(fileName); });
+QSet<QString> FolderKeeper::keptNames() const {
+    QSet<QString> names;
+    for (const auto& namesOf : kept_)
+        names.unite(namesOf());
+    return names;
 }
 
 } // namespace corvena

@@ -6,6 +6,7 @@
 #include "platform/lifetime.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <set>
 #include <vector>
@@ -24,8 +25,8 @@ public:
     /// Counts the files directly in `folders` and in their subfolders.
     FolderKeeper(DiskQueue& disk, const Files& files, QStringList folders, qint64 bound);
 
-    /// Adds a test of the files, by name, that must stay when room is made, such as the pictures on screen.
-    void keep(std::function<bool(const QString& fileName)> isKept);
+    /// Adds the names of files that must stay when room is made, such as the pictures on screen.
+    void keep(std::function<QSet<QString>()> keptNames);
 
     /// Counts a download that now holds `bytes` in `path`, and the files that are no pictures again, since
     /// others write to them. Once the folders hold more than their bound, it removes the pictures used
@@ -54,7 +55,7 @@ private:
     void forget(const QString& path);
     void take(Contents contents);
     void makeRoom(const QString& newest, Action then);
-    [[nodiscard]] bool isKept(const QString& path) const;
+    [[nodiscard]] QSet<QString> keptNames() const;
 
     DiskQueue& disk_;
     const QStringList folders_;
@@ -65,7 +66,7 @@ private:
     Contents contents_;
     qint64 pictureBytes_ = 0;
     qint64 otherBytes_ = 0;
-    std::vector<std::function<bool(const QString&)>> kept_;
+    std::vector<std::function<QSet<QString>()>> kept_;
     // Of the thread that the counts are kept on; made last, so gone before what it would touch.
     QObject home_;
 };

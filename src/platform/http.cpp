@@ -112,8 +112,8 @@ Call Http::send(const QString& address, std::unique_ptr<PartFile> file, Request:
     return Call(reply);
 }
 
-void Http::keep(std::function<bool(const QString& fileName)> isKept) {
-    folders_.keep(std::move(isKept));
+void Http::keep(std::function<QSet<QString>()> keptNames) {
+    folders_.keep(std::move(keptNames));
 }
 
 void Http::abortAll() {

@@ -59,9 +59,9 @@ public:
     /// then hold more than the limit, the pictures used longest ago are removed.
     Call download(const QString& address, const File& file, DownloadHandler onEnd);
 
-    /// Adds a test of the files, by name, that must stay when downloads make room, such as the pictures on
-    /// screen. Only files named as pictures, .jpg, .jpeg or .png, are ever removed.
-    void keep(std::function<bool(const QString& fileName)> isKept);
+    /// Adds the names of files that must stay when downloads make room, such as the pictures on screen, asked
+    /// once each time. Only files named as pictures, .jpg, .jpeg or .png, are ever removed.
+    void keep(std::function<QSet<QString>()> keptNames);
 
     /// Ends every request under way with the error flag.
     void abortAll();

@@ -532,7 +532,7 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     keepUsed("recent.jpg", 200, 1);
     // Its count is read at launch.
     Http limited(platform.clock, platform.files, {.storedBytes = 1000});
-    limited.keep([](const QString& name) { return name == "shown.jpg"; });
+    limited.keep([] { return QSet<QString>{"shown.jpg"}; });
     const auto downloadInto = [&](const QString& name, qint64 bytes) {
         server.answer(name, pictureBytes(Qt::red, bytes));
         std::optional<Download> outcome;
