@@ -107,11 +107,14 @@ void FolderKeeper::makeRoom(const QString& newest, Action then) {
     const bool isOver = total() > bound_;
     const QSet<QString> kept = isOver ? keptNames() : QSet<QString>();
     for (auto each = contents_.byUse.cbegin(); isOver && total() > goal && each != contents_.byUse.cend();) {
-        const QString path = (each++)->second;
-        if (path != newest && !kept.contains(path.mid(path.lastIndexOf(u'/') + 1))) {
-            forget(path);
-            gone.append(path);
+        const QString& path = each->second;
+        if (path == newest || kept.contains(path.mid(path.lastIndexOf(u'/') + 1))) {
+            ++each;
+            continue;
         }
+        pictureBytes_ -= contents_.pictures.take(path).bytes;
+        gone.append(path);
+        each = contents_.byUse.erase(each);
     }
     if (gone.isEmpty())
         return then();
