@@ -26,6 +26,7 @@ using Figures = std::vector<Figure>;
 [[nodiscard]] Figures measurePictures();
 [[nodiscard]] Figures measureTours();
 [[nodiscard]] Figures measureCaptions();
+[[nodiscard]] Figures measureDownloads();
 
 /// The sample that this share of all samples does not exceed.
 [[nodiscard]] inline double quantile(std::vector<double> samples, double share) {

@@ -37,7 +37,7 @@ App::App(Platform& platform, Settings settings)
     : platform(platform), settings(std::move(settings)), mydata(launchDefaults(platform, this->settings)),
       fuse1(platform, this->settings, mydata), gps1(platform, mydata) {
     // The bundled placeholder is copied among the downloads, and must outlast them.
-    platform.http.keep([](const QString& fileName) { return fileName == photo_cache::placeholderCopy; });
+    platform.http.keep([] { return QSet<QString>{photo_cache::placeholderCopy}; });
 }
 
 void App::initDeviceFamily() {

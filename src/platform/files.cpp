@@ -57,23 +57,33 @@ bool Files::write(const File& file, const QByteArray& content) const {
         return false;
     QSaveFile target(path(file));
     // Flushing first is what reveals a full disk; committing alone would put a short file in place.
-    return target.open(QIODevice::WriteOnly) && target.write(content) == content.size() && target.flush() &&
-           target.commit();
+    if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size() || !target.flush() ||
+        !target.commit())
+        return false;
+    changed.send({.kind = FileChange::Written, .path = path(file), .bytes = content.size()});
+    return true;
 }
 
 bool Files::makeFolder(Folder folder, const QString& subfolder) const {
     return folder != Folder::Resource && QDir().mkpath(folderPath(folder, subfolder));
 }
 
-bool Files::remove(const File& file) const {
-    return file.folder != Folder::Resource && isPlainFileName(file.name) && QFile::remove(path(file));
-}
-
 void Files::recordUse(const File& file) const {
     if (file.folder == Folder::Resource || !isPlainFileName(file.name))
         return;
     const timespec accessedNow[2]{{.tv_sec = 0, .tv_nsec = UTIME_NOW}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
-    ::utimensat(AT_FDCWD, QFile::encodeName(path(file)).constData(), accessedNow, 0);
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path(file)).constData(), accessedNow, 0) == 0)
+        changed.send({.kind = FileChange::Used, .path = path(file)});
+}
+
+bool Files::remove(const File& file) const {
+    if (file.folder == Folder::Resource || !isPlainFileName(file.name))
+        return false;
+    QFile target(path(file));
+    if (!target.remove() && target.exists())
+        return false;
+    changed.send({.kind = FileChange::Removed, .path = path(file)});
+    return true;
 }
 
 QString Files::folderPath(Folder folder, const QString& subfolder) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/signals.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,6 +24,13 @@ struct File {
     [[nodiscard]] static File temporary(const QString& name) { return {Folder::Temporary, {}, name}; }
 };
 
+/// Something that the app did to one of its files, for whoever counts them.
+struct FileChange {
+    enum Kind { Written, Used, Removed } kind;
+    QString path;
+    qint64 bytes = 0; ///< What a file written holds.
+};
+
 /// Reads and writes the app's files. A file whose name is not plain is never touched.
 class Files {
 public:
@@ -30,17 +39,23 @@ public:
 
     /// Empty when the name is not plain.
     [[nodiscard]] QString path(const File& file) const;
+    /// Where the files of `folder` lie.
+    [[nodiscard]] QString folder(Folder folder) const { return folderPath(folder, {}); }
     /// Whether the file opens for reading.
     [[nodiscard]] bool exists(const File& file) const;
     [[nodiscard]] std::optional<QByteArray> read(const File& file) const;
     /// Replaces the file whole or leaves it as it was. A missing subfolder is made.
     bool write(const File& file, const QByteArray& content) const;
     bool makeFolder(Folder folder, const QString& subfolder) const;
-    /// Removes the file; false when it could not be removed or was not there.
-    bool remove(const File& file) const;
     /// Notes in the file that it was used now, for making room by removing what was used longest ago. It is
     /// set explicitly, because a folder may be mounted so that reading never records it.
     void recordUse(const File& file) const;
+    /// Whether the file is gone, or was never there.
+    bool remove(const File& file) const;
+
+    /// Each write, use and removal that took place, on the thread that asked for it. Listening to the files
+    /// changes nothing in them.
+    mutable Signal<const FileChange&> changed;
 
 private:
     [[nodiscard]] QString folderPath(Folder folder, const QString& subfolder) const;

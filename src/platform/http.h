@@ -1,30 +1,15 @@
 #pragma once
 
 #include "platform/display/picture_verdict.h"
-#include "platform/files.h"
-#include "platform/signals.h"
-#include "platform/timers.h"
+#include "platform/folder_keeper.h"
+#include "platform/request.h"
 
-#include <QByteArray>
 #include <QPointer>
-
-#include <memory>
-#include <set>
-#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace corvena {
-
-/// How a GET ended. Any complete answer, whatever its status, has no error flag.
-struct Answer {
-    bool isError = true;
-    int status = 0;
-    QByteArray body;
-
-    [[nodiscard]] bool isSuccess() const { return !isError && status / 100 == 2; }
-};
 
 enum class Download {
     Stored,
@@ -55,30 +40,28 @@ private:
 struct HttpLimits {
     qint64 answerBytes = 16LL << 20;          ///< An answer to `get`, which is JSON.
     qint64 pictureBytes = largestPictureFile; ///< A download, which is a picture.
-    qint64 storedBytes = 256LL << 20;         ///< All that downloads keep, in the folders that they fill.
+    qint64 storedBytes = 256LL << 20;         ///< All that the app's folders hold, whoever wrote it.
 };
 
-/// Asynchronous HTTP. A handler is called exactly once, and never from within the call that asked.
-/// A request fails with the error flag after 30 s of silence, and, from a minute after it was sent, as soon
-/// as it has come slower than 1 KiB a second on average; one that flows faster is never ended by time.
+/// Asynchronous HTTP, with the time limits of a `Request`. A handler is called exactly once, and never from
+/// within the call that asked.
 class Http {
 public:
-    static constexpr Millis silenceLimit = 30s;
-    static constexpr Millis rateFloorFrom = 60s;
-    static constexpr qint64 rateFloorBytesPerSecond = 1024;
+    static constexpr Millis silenceLimit = Request::silenceLimit;
     static constexpr int redirectLimit = 5;
 
     Http(Clock& clock, const Files& files, HttpLimits limits = {});
     ~Http();
 
     Call get(const QString& address, AnswerHandler onAnswer);
-    /// Replaces `file` only with the body of a complete 2xx answer, asked for without transfer compression.
-    /// Where the folders would hold more than the limit, the pictures used longest ago are removed first.
+    /// Replaces `file` only with the body of a complete 2xx answer, asked for without transfer compression,
+    /// that is a whole picture. The body goes to the disk as it comes, off this thread. Where the folders
+    /// then hold more than the limit, the pictures used longest ago are removed.
     Call download(const QString& address, const File& file, DownloadHandler onEnd);
 
-    /// Adds a test of the files, by name, that must stay when downloads make room, such as the pictures on
-    /// screen. Only files named as pictures, .jpg, .jpeg or .png, are ever removed.
-    void keep(std::function<bool(const QString& fileName)> isKept);
+    /// Adds the names of files that must stay when downloads make room, such as the pictures on screen, asked
+    /// once each time. Only files named as pictures, .jpg, .jpeg or .png, are ever removed.
+    void keep(std::function<QSet<QString>()> keptNames);
 
     /// Ends every request under way with the error flag.
     void abortAll();
@@ -90,29 +73,19 @@ public:
     Signal<QString> asked;
 
 private:
-    enum class Body { Json, Picture };
-
-    Call fetch(const QString& address, Body kind, AnswerHandler onAnswer);
-    void holdToRateFloor(QNetworkReply* reply, Millis sentAt, const std::shared_ptr<Timer>& check);
-    [[nodiscard]] bool store(const File& file, const QByteArray& body);
-    void count(const QString& folder);
-    void makeRoom(const QString& replacing, qint64 adding);
-    [[nodiscard]] bool isKept(const QString& fileName) const;
+    Call send(const QString& address, std::unique_ptr<PartFile> file, Request::Handler onEnd);
+    void store(const QString& path, std::unique_ptr<PartFile> file, const DownloadHandler& onEnd);
+    void end(const DownloadHandler& onEnd, Download outcome);
 
     Clock& clock_;
     const Files& files_;
     const HttpLimits limits_;
     Timers timers_;
     int inFlight_ = 0;
-    /// The folders that downloads fill, counted once, and the bytes in them, then kept up to date.
-    std::set<QString> countedFolders_;
-    qint64 storedBytes_ = 0;
-    std::vector<std::function<bool(const QString&)>> kept_;
+    DiskQueue disk_;
+    FolderKeeper folders_;                           // Made after the disk queue, and so gone before it.
     std::unique_ptr<QNetworkAccessManager> network_; // Made on first use, to keep it out of the launch.
 };
-
-/// What a finished reply amounts to: no answer when it met an error of its own or its body is cut short.
-[[nodiscard]] Answer answerOf(QNetworkReply& reply);
 
 /// Whether it is an http or https address with a host. Qt would read local files just as readily.
 [[nodiscard]] bool isWebAddress(const QString& address);

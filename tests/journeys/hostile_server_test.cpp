@@ -1,4 +1,5 @@
 #include "publisher/gzip.h"
+#include "publisher/largest_photo.h"
 #include "support/bare_platform.h"
 #include "support/hold_meter.h"
 #include "support/journey.h"
@@ -120,6 +121,13 @@ constexpr double allowedPictureGrowthMiB = 200;
 #else
 constexpr double allowedGrowthMiB = 64;
 constexpr double allowedPictureGrowthMiB = 100;
+#endif
+/// What a journey that moves hundreds of MiB through the app may add. The address sanitizer's allocator holds
+/// up to 256 MiB of freed blocks in quarantine, which such a journey fills.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double allowedTrafficGrowthMiB = 256 + allowedPictureGrowthMiB;
+#else
+constexpr double allowedTrafficGrowthMiB = allowedPictureGrowthMiB;
 #endif
 
 class HostileServer : public Journey {
@@ -354,6 +362,55 @@ TEST_F(HostileServer, FullFoldersMakeRoomForNewPicturesAndKeepTheRest) {
     }
     EXPECT_TRUE(QFile::exists(documentPath("qmark.png")));
     EXPECT_LT(QDir(documentPath("")).entryList({"old*"}).size(), oldBefore);
+}
+
+TEST_F(HostileServer, GalleryOfPhotosAsLargeAsDownloadsMayBeNeitherFreezesNorSwellsTheApp) {
+    const QByteArray photo = publisher::largestPhoto();
+    ASSERT_GT(photo.size(), 8'000'000);
+    ASSERT_LE(photo.size(), 8 << 20);
+    publisher.answer("galeria/", photo);
+    syncCatalogue();
+    ASSERT_TRUE(forgetPeak());
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    const long long writtenBefore = bytesWrittenByThisThread();
+    arriveAt(scene::photoGallery, [](MyData& data) { data.provincia = island::both; });
+    app->wait(20s);
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedTrafficGrowthMiB);
+    EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 1 << 20) << "Pictures were written on this thread.";
+    EXPECT_EQ(QDir(dataDir.filePath("tmp")).entryList({"corvena_*_M.jpg"}).size(), 30);
+    EXPECT_THAT(images().filter(QRegularExpression(R"(^corvena_\d+_M\.jpg$)")), Not(IsEmpty()));
+}
+
+TEST_F(HostileServer, FoldersFullOfManyPicturesMakeRoomWithoutAFreeze) {
+    syncCatalogue();
+    // Together larger than the folders may hold, without taking the room: files with holes, used a day ago.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
+    constexpr int pictures = 20'000;
+    for (int picture = 0; picture < pictures; ++picture) {
+        QFile old(documentPath(QString("old%1_1_L.jpg").arg(picture)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.resize((256 << 20) / pictures + 1) &&
+                    old.setFileTime(dayAgo.addSecs(picture), QFileDevice::FileAccessTime));
+    }
+    ASSERT_TRUE(forgetPeak());
+    const double peakBefore = peakMiB();
+    const HoldMeter meter;
+    const long long writtenBefore = bytesWrittenByThisThread();
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_LT(peakMiB() - peakBefore, allowedTrafficGrowthMiB);
+    EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 1 << 20) << "Pictures were written on this thread.";
+    const QStringList shown = images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
+    EXPECT_THAT(shown, Not(IsEmpty()));
+    EXPECT_THAT(QDir(documentPath("")).entryList({"[0-9]*_1_L.jpg"}), IsSupersetOf(shown));
+    EXPECT_LE(dataFolderBytes(), 256 << 20);
+    // The room was made once, from the pictures used longest ago, with a sixteenth to spare.
+    const QStringList old = QDir(documentPath("")).entryList({"old*"});
+    EXPECT_LT(old.size(), pictures * 15 / 16);
+    EXPECT_GT(old.size(), pictures * 14 / 16);
+    EXPECT_FALSE(old.contains("old0_1_L.jpg"));
+    EXPECT_TRUE(old.contains(QString("old%1_1_L.jpg").arg(pictures - 1)));
 }
 
 TEST_F(HostileServer, OversizedCatalogueAnswerFailsTheFirstRun) {

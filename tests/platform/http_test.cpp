@@ -1,6 +1,7 @@
 #include "publisher/gzip.h"
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
+#include "support/hold_meter.h"
 #include "support/trickle.h"
 
 #include <QBuffer>
@@ -8,11 +9,14 @@
 #include <QDirIterator>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTest>
 #include <QUrl>
+
+#include <csignal>
 
 namespace corvena {
 namespace {
@@ -120,6 +124,65 @@ TEST_F(Network, PictureCutInTheMiddleOfAChunkIsAFailedTry) {
     platform.files.write(file, "old");
     EXPECT_EQ(download(root + "cut.png", file), Download::Failed);
     EXPECT_EQ(platform.files.read(file), "old");
+}
+
+TEST_F(Network, PictureGoesToTheDiskOffThisThread) {
+    const QByteArray large = pictureBytes(Qt::red, 8 << 20);
+    server.answer("large.jpg", large);
+    const File file = File::document("large.jpg");
+    const qint64 writtenBefore = bytesWrittenByThisThread();
+    EXPECT_EQ(download(root + "large.jpg", file), Download::Stored);
+    EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 1 << 20);
+    EXPECT_EQ(platform.files.read(file), large);
+}
+
+/// Downloads a picture that comes slowly, and kills the process once part of it is on the disk.
+[[noreturn]] void killAmidADownload(Clock& clock, const Files& files, const File& file) {
+    publisher::StandIn server;
+    const QByteArray body = pictureBytes(Qt::red, 4 << 20);
+    server.intercept([&](const publisher::Request&, const publisher::Response&) {
+        return publisher::Response{.body = body, .delivery = publisher::Delivery::Paced};
+    });
+    Http http(clock, files);
+    http.download(server.root() + "photo.jpg", file, [](Download) {});
+    if (QTest::qWaitFor([&] { return server.held() == 1; }, 20'000) && server.letPacedGo(2 << 20))
+        (void)QTest::qWaitFor(
+            [&] {
+                const QFileInfoList parts = QFileInfo(files.path(file)).dir().entryInfoList({"*.part"});
+                return !parts.isEmpty() && parts[0].size() >= 1 << 20;
+            },
+            20'000);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
+TEST(DownloadDeathTest, KillAmidADownloadKeepsTheOldFileAndNoPartOutlivesTheNextLaunch) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The process that is killed runs this test again from its start, and finds its parent's folder here.
+    constexpr auto folderVariable = "CORVENA_KILLED_DOWNLOAD_DIR";
+    std::optional<QTemporaryDir> folder;
+    if (!qEnvironmentVariableIsSet(folderVariable)) {
+        folder.emplace();
+        qputenv(folderVariable, folder->path().toLocal8Bit());
+    }
+    const auto forget = qScopeGuard([&] {
+        if (folder)
+            qunsetenv(folderVariable);
+    });
+    const Files files({}, qEnvironmentVariable(folderVariable));
+    const File photo = File::document("photo.jpg");
+    const QByteArray old = pictureBytes(Qt::blue);
+    ASSERT_TRUE(files.write(photo, old));
+    Clock clock(Time::Virtual);
+
+    EXPECT_EXIT(killAmidADownload(clock, files, photo), testing::KilledBySignal(SIGKILL), "");
+    const QDir documents = QFileInfo(files.path(photo)).dir();
+    EXPECT_EQ(files.read(photo), old);
+    ASSERT_THAT(documents.entryList({"*.part"}), testing::SizeIs(1))
+        << "It was killed before any part was written.";
+    const Http launched(clock, files);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return documents.entryList({"*.part"}).isEmpty(); }, 20'000));
+    EXPECT_THAT(documents.entryList(QDir::Files), ElementsAre("photo.jpg"));
 }
 
 TEST_F(Network, ReaderOfTheOldFileNeverSeesAMixture) {
@@ -496,8 +559,6 @@ TEST_F(Network, CallEndedAtAnyMomentAnswersOnceAndQuietly) {
 }
 
 TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
-    limited.keep([](const QString& name) { return name == "shown.jpg"; });
     const QDateTime now = QDateTime::currentDateTime();
     const auto keepUsed = [&](const QString& name, qint64 bytes, int hoursAgo) {
         const File file = File::document(name);
@@ -512,14 +573,17 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     keepUsed("older.png", 200, 3);
     keepUsed("old.jpg", 200, 2);
     keepUsed("recent.jpg", 200, 1);
+    // Its count is read at launch.
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    limited.keep([] { return QSet<QString>{"shown.jpg"}; });
     const auto downloadInto = [&](const QString& name, qint64 bytes) {
         server.answer(name, pictureBytes(Qt::red, bytes));
         return downloadBy(limited, root + name, File::document(name));
     };
 
-    EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored);
-    EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "old.jpg",
-                                                    "recent.jpg", "new.jpg"));
+    EXPECT_EQ(downloadInto("new.jpg", 300), Download::Stored) << "A sixteenth of the bound is freed besides.";
+    EXPECT_THAT(storedFiles(),
+                UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
     EXPECT_EQ(downloadInto("new.jpg", 500), Download::Stored) << "A replaced file frees its room.";
     EXPECT_THAT(storedFiles(),
                 UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "recent.jpg", "new.jpg"));
@@ -527,23 +591,35 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "notes.txt", "shown.jpg", "large.jpg"));
 }
 
+TEST_F(Network, DownloadsCountWhatOthersWriteBesideThem) {
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    const auto downloadInto = [&](const QString& name) {
+        server.answer(name, pictureBytes(Qt::red, 300));
+        std::optional<Download> outcome;
+        limited.download(root + name, File::document(name), [&](Download given) { outcome = given; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20'000));
+        return outcome;
+    };
+    EXPECT_EQ(downloadInto("first.jpg"), Download::Stored);
+    // As the catalogue grows, past the app's files.
+    QFile notes(platform.files.path(File::document("notes.db")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write(QByteArray(950, 'x')) == 950);
+    notes.close();
+    EXPECT_EQ(downloadInto("second.jpg"), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("notes.db", "second.jpg"));
+}
+
 TEST_F(Network, PictureOnScreenStaysWhenDownloadsMakeRoom) {
     const File shown = File::document("shown.png");
     paint(shown, Qt::red);
     addImage(layer, {shown, {0, 0, 50, 50}});
     pilot.settle();
-    const File catalogue = File::document("kelmor.sqlite");
-    const File old = File::document("old.jpg");
-    // The catalogue is far larger than it looks, with holes; the picture on screen was used longest ago.
-    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
-    for (const auto& [file, bytes, used] :
-         {std::tuple(catalogue, 246 << 20, dayAgo), std::tuple(old, 4 << 20, dayAgo.addSecs(60))}) {
-        QFile large(platform.files.path(file));
-        ASSERT_TRUE(large.open(QIODevice::ReadWrite) && large.resize(bytes) &&
-                    large.setFileTime(used, QFileDevice::FileAccessTime));
-    }
-    QFile drawn(platform.files.path(shown));
-    ASSERT_TRUE(drawn.open(QIODevice::ReadWrite) && drawn.setFileTime(dayAgo, QFileDevice::FileAccessTime));
+    // The picture on screen was used longest ago; the catalogue grows later, far larger than it looks, with
+    // holes.
+    server.answer("old.jpg", pictureBytes(Qt::red, 4 << 20));
+    EXPECT_EQ(download(root + "old.jpg", File::document("old.jpg")), Download::Stored);
+    QFile catalogue(platform.files.path(File::document("kelmor.sqlite")));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadWrite) && catalogue.resize(246 << 20));
     server.answer("new.jpg", pictureBytes(Qt::red, 8 << 20));
     EXPECT_EQ(download(root + "new.jpg", File::document("new.jpg")), Download::Stored);
     EXPECT_THAT(storedFiles(), UnorderedElementsAre("kelmor.sqlite", "shown.png", "new.jpg"));

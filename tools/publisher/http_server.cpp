@@ -98,7 +98,20 @@ void send(const Response& response, httplib::Response& out) {
     }
     switch (response.framing) {
     case Framing::Length:
-        out.set_content(response.body.toStdString(), contentType);
+        // An empty body is never asked of a provider, which the library then takes for one that failed.
+        if (response.body.isEmpty()) {
+            out.set_content("", contentType);
+            return;
+        }
+        // From the body itself, which a copy per answer would make the app that is tested seem larger.
+        out.set_content_provider(
+            response.body.size(), contentType,
+            [body = response.body](size_t offset, size_t length, httplib::DataSink& sink) {
+                const auto sent = static_cast<qsizetype>(offset);
+                const qsizetype piece =
+                    std::min({pieceBytes, static_cast<qsizetype>(length), body.size() - sent});
+                return piece > 0 && sink.write(body.data() + sent, piece);
+            });
         return;
     case Framing::Chunked:
         out.set_chunked_content_provider(contentType, piecesOf(response.body));

@@ -60,11 +60,11 @@ int Display::decodingPictures() const {
     return stage_->pictures().decoding();
 }
 
-bool Display::showsPicture(const QString& fileName) const {
-    bool shown = false;
+QSet<QString> Display::shownPictures() const {
+    QSet<QString> shown;
     forEachItem(*stage_->contentItem(), [&](QQuickItem& item) {
         if (const auto* picture = qobject_cast<PictureItem*>(&item))
-            shown = shown || picture->fileName() == fileName;
+            shown.insert(picture->fileName());
     });
     return shown;
 }

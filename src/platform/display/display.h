@@ -3,6 +3,7 @@
 #include "platform/display/item.h"
 #include "platform/files.h"
 
+#include <QSet>
 #include <QSize>
 
 #include <memory>
@@ -67,8 +68,8 @@ public:
     [[nodiscard]] qint64 textureMemory() const;
     /// How many pictures are being decoded, to be drawn when they are.
     [[nodiscard]] int decodingPictures() const;
-    /// Whether a picture drawn from a file of that name is on screen.
-    [[nodiscard]] bool showsPicture(const QString& fileName) const;
+    /// The names of the files whose pictures are on screen.
+    [[nodiscard]] QSet<QString> shownPictures() const;
 
     [[nodiscard]] QWindow& window() const;
     [[nodiscard]] QPointF toWindow(QPointF contentPoint) const;
