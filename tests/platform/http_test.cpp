@@ -114,9 +114,10 @@ TEST_F(Network, DownloadReplacesItsFileOnlyWithACompleteSuccess) {
 }
 
 TEST_F(Network, PictureCutInTheMiddleOfAChunkIsAFailedTry) {
-    // Cut after a whole picture and the zeros after it, which is as good as one to a decoder.
+    // The stand-in sends half the picture as one whole chunk and closes. Qt now and then takes that for the
+    // end of the answer; the picture, cut in its middle, still is no picture.
     server.intercept([](const publisher::Request&, const publisher::Response&) {
-        return std::optional(publisher::Response{.body = pictureBytes(Qt::blue, 4096),
+        return std::optional(publisher::Response{.body = pictureBytes(Qt::blue),
                                                  .framing = publisher::Framing::Chunked,
                                                  .delivery = publisher::Delivery::Cut});
     });
