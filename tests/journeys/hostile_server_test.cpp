@@ -7,7 +7,6 @@
 #include "support/picture_files.h"
 #include "support/trickle.h"
 
-#include <QDataStream>
 #include <QDateTime>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -23,34 +22,12 @@ QByteArray pictureBomb() {
     return pngOf({4097, 4097}, Qt::black, QImage::Format_Grayscale8);
 }
 
-quint32 crcOf(QByteArrayView bytes) {
-    quint32 crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= static_cast<quint8>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << static_cast<quint32>(data.size());
-    chunk += type + data;
-    const quint32 crc = crcOf(type + data);
-    for (const int shift : {24, 16, 8, 0})
-        chunk += static_cast<char>(crc >> shift);
-    return chunk;
-}
-
 /// A small, plain 100 x 100 PNG, with compressed text that unpacks to 150 MB put before its pixels.
 QByteArray pictureWithSwollenText() {
     const QByteArray plain = pngOf({100, 100}, Qt::darkCyan);
     // qCompress puts the length before the zlib stream.
     const QByteArray text = "Comment" + QByteArray(2, '\0') + qCompress(QByteArray(7'900'000, 'a'), 9).mid(4);
-    constexpr qsizetype afterHeader = 33;
-    return plain.first(afterHeader) + pngChunk("zTXt", text).repeated(20) + plain.mid(afterHeader);
+    return plain.first(afterPngHeader) + pngChunk("zTXt", text).repeated(20) + plain.mid(afterPngHeader);
 }
 
 /// A GIF whose screen is 100 x 100 and whose one frame, of one colour, is `side` pixels square.
