@@ -65,15 +65,16 @@ void DecodeQueue::startWhatFits() {
     for (const Turn& turn : waiting) {
         if (running_ >= workerCount)
             return;
-        if (claimOf(*turn.job) > wholeBudget()) // No picture that the decoder draws claims so much.
+        const qint64 claim = claimOf(*turn.job);
+        if (claim > wholeBudget()) // No picture that the decoder draws claims so much.
             return finish(turn.job, {.isRefused = true});
-        if (claimOf(*turn.job) <= budgetLeft_)
-            start(*turn.job);
+        if (claim <= budgetLeft_)
+            start(*turn.job, claim);
     }
 }
 
-void DecodeQueue::start(Job& job) {
-    job.claim = claimOf(job);
+void DecodeQueue::start(Job& job, qint64 claim) {
+    job.claim = claim;
     budgetLeft_ -= job.claim;
     ++running_;
     const auto reply = [this, job = &job](auto outcome) {

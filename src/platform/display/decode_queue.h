@@ -67,7 +67,7 @@ private:
     using Jobs = std::vector<std::unique_ptr<Job>>;
 
     void startWhatFits();
-    void start(Job& job);
+    void start(Job& job, qint64 claim);
     void ended(Job* job, const JudgedFile& outcome);
     void ended(Job* job, const DecodedFile& outcome);
     [[nodiscard]] bool isStillWanted(Job* job, bool changedMeanwhile);
