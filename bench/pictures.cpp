@@ -1,7 +1,7 @@
 #include "core/scene_names.h"
 #include "figures.h"
 #include "platform/display/picture.h"
-#include "platform/display/picture_decoder.h"
+#include "platform/pictures/picture_decoder.h"
 #include "platform/visit.h"
 #include "rig.h"
 #include "support/peak_memory.h"

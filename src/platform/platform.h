@@ -6,12 +6,12 @@
 #include "platform/controls/theme.h"
 #include "platform/device.h"
 #include "platform/display/display.h"
-#include "platform/http.h"
 #include "platform/launcher.h"
 #include "platform/location.h"
 #include "platform/native/audio.h"
 #include "platform/native/video_player.h"
 #include "platform/native/web_view.h"
+#include "platform/network/http.h"
 #include "platform/scene_manager.h"
 
 namespace corvena {

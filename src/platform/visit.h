@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls/toolkit.h"
-#include "platform/http.h"
 #include "platform/lifetime.h"
+#include "platform/network/http.h"
 #include "platform/timers.h"
 
 #include <vector>

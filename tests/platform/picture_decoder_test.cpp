@@ -1,5 +1,5 @@
 #include "allocations/allocation_meter.h"
-#include "platform/display/picture_decoder.h"
+#include "platform/pictures/picture_decoder.h"
 #include "support/picture_files.h"
 #include "support/printers.h"
 

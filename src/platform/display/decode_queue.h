@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/display/picture_decoder.h"
-#include "platform/display/picture_file.h"
 #include "platform/files.h"
+#include "platform/pictures/picture_decoder.h"
+#include "platform/pictures/picture_file.h"
 
 #include <QObject>
 #include <QPointer>

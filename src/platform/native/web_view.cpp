@@ -2,8 +2,8 @@
 
 #include "platform/display/shapes.h"
 #include "platform/display/stage.h"
-#include "platform/http.h"
 #include "platform/native/quiet_start.h"
+#include "platform/network/http.h"
 
 #include <QCoreApplication>
 

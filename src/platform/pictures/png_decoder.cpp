@@ -1,5 +1,5 @@
-#include "platform/display/picture_decoder.h"
-#include "platform/display/picture_shrinker.h"
+#include "platform/pictures/picture_decoder.h"
+#include "platform/pictures/picture_shrinker.h"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "platform/display/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "platform/request.h"
+#include "platform/network/request.h"
 
 #include "platform/clock.h"
 

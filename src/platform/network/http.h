@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/display/picture_verdict.h"
-#include "platform/folder_keeper.h"
-#include "platform/request.h"
+#include "platform/network/folder_keeper.h"
+#include "platform/network/request.h"
+#include "platform/pictures/picture_verdict.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/part_file.h"
+#include "platform/network/part_file.h"
 #include "platform/timers.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "platform/display/picture_decoder.h"
+#include "platform/pictures/picture_decoder.h"
 
 namespace corvena {
 

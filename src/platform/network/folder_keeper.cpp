@@ -1,6 +1,6 @@
-#include "platform/folder_keeper.h"
+#include "platform/network/folder_keeper.h"
 
-#include "platform/part_file.h"
+#include "platform/network/part_file.h"
 
 #include <QDateTime>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "platform/display/picture_verdict.h"
+#include "platform/pictures/picture_verdict.h"
 
 #include <QtEndian>
 

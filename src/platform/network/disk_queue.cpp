@@ -1,4 +1,4 @@
-#include "platform/disk_queue.h"
+#include "platform/network/disk_queue.h"
 
 namespace corvena {
 

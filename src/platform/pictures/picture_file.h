@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/picture_verdict.h"
+#include "platform/pictures/picture_verdict.h"
 
 #include <QFile>
 #include <QImage>

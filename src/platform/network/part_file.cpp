@@ -1,6 +1,6 @@
-#include "platform/part_file.h"
+#include "platform/network/part_file.h"
 
-#include "platform/display/picture_verdict.h"
+#include "platform/pictures/picture_verdict.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/action.h"
-#include "platform/disk_queue.h"
 #include "platform/files.h"
 #include "platform/lifetime.h"
+#include "platform/network/disk_queue.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "platform/display/picture_shrinker.h"
+#include "platform/pictures/picture_shrinker.h"
 
 #include <QRgb>
 

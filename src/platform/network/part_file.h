@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/action.h"
-#include "platform/disk_queue.h"
+#include "platform/network/disk_queue.h"
 
 #include <QByteArray>
 #include <QString>
