@@ -58,7 +58,7 @@ double thumbnailDecode(const QByteArray& file) {
     for (int run = 0; run < runs; ++run)
         times.push_back(millisecondsOf([&] {
             if (const auto shape = judgePicture(file))
-                (void)decodePicture(file, *shape, {240, 240});
+                (void)decodedImage(decodePicture(file, *shape, {240, 240}));
         }));
     return quantile(times, 0.5);
 }

@@ -58,7 +58,7 @@ TEST(PictureVerdict, KeepsWholePicturesOfEveryKindAndTheDecoderDrawsThemAtAnySiz
         const auto shape = judgePicture(file);
         ASSERT_TRUE(shape);
         EXPECT_EQ(shape->size, QSize(37, 23));
-        const QImage whole = decodePicture(file, *shape, {100, 100});
+        const QImage whole = decodedImage(decodePicture(file, *shape, {100, 100}));
         ASSERT_EQ(whole.size(), QSize(37, 23));
         if (colour) {
             const QColor seen = whole.pixelColor(3, 3);
@@ -68,8 +68,8 @@ TEST(PictureVerdict, KeepsWholePicturesOfEveryKindAndTheDecoderDrawsThemAtAnySiz
                       12)
                 << seen.name().toStdString() << " for " << expected.name().toStdString();
         }
-        EXPECT_EQ(decodePicture(file, *shape, {10, 7}).size(), QSize(10, 7));
-        EXPECT_EQ(decodePicture(file, *shape, {100, 7}).size(), QSize(37, 7));
+        EXPECT_EQ(decodedImage(decodePicture(file, *shape, {10, 7})).size(), QSize(10, 7));
+        EXPECT_EQ(decodedImage(decodePicture(file, *shape, {100, 7})).size(), QSize(37, 7));
     }
 }
 
@@ -133,13 +133,14 @@ TEST(PictureDecoder, RefusesAPictureWhoseRowsDontAllComeOrThatHasMoreScansThanIt
         SCOPED_TRACE(name);
         const auto shape = given ? given : judgePicture(file);
         ASSERT_TRUE(shape) << "Its structure is whole.";
-        EXPECT_TRUE(decodePicture(file, *shape, {16, 16}).isNull());
+        EXPECT_TRUE(decodedImage(decodePicture(file, *shape, {16, 16})).isNull());
     }
     // Whatever follows the rows is unpacked by no more than a piece: here, further on, it would not unpack.
     const QByteArray rowsThenGarbage =
         withPngData(png, zerosUnended(rowsOfSixteen, 8) + QByteArray(64, '\xff'));
     ASSERT_TRUE(judgePicture(rowsThenGarbage));
-    const QImage black = decodePicture(rowsThenGarbage, *judgePicture(rowsThenGarbage), {16, 16});
+    const QImage black =
+        decodedImage(decodePicture(rowsThenGarbage, *judgePicture(rowsThenGarbage), {16, 16}));
     ASSERT_EQ(black.size(), QSize(16, 16));
     EXPECT_EQ(black.pixel(15, 15), qRgb(0, 0, 0));
 }
@@ -147,9 +148,9 @@ TEST(PictureDecoder, RefusesAPictureWhoseRowsDontAllComeOrThatHasMoreScansThanIt
 TEST(PictureDecoder, StopsWhenAskedTo) {
     const QByteArray file = pngFile({64, 64});
     const StopFlag stop(true);
-    EXPECT_TRUE(decodePicture(file, *judgePicture(file), {64, 64}, &stop).isNull());
+    EXPECT_TRUE(decodedImage(decodePicture(file, *judgePicture(file), {64, 64}, &stop)).isNull());
     const QByteArray jpeg = jpegFile({64, 64}, {.progressive = true});
-    EXPECT_TRUE(decodePicture(jpeg, *judgePicture(jpeg), {64, 64}, &stop).isNull());
+    EXPECT_TRUE(decodedImage(decodePicture(jpeg, *judgePicture(jpeg), {64, 64}, &stop)).isNull());
 }
 
 /// A claim may exceed what a decode holds by what the decoders' own buffers take at most, but by no more.
@@ -180,7 +181,7 @@ TEST(PictureDecoder, WhatADecodeClaimsIsWhatItHoldsAtItsPeak) {
             SCOPED_TRACE(testing::Message() << name << " at " << wanted.width());
             const double claim = static_cast<double>(decodeClaim(*shape, wanted)) / (1 << 20);
             forgetAllocationPeak();
-            ASSERT_FALSE(decodePicture(file, *shape, wanted).isNull());
+            ASSERT_FALSE(decodedImage(decodePicture(file, *shape, wanted)).isNull());
             const double peak = static_cast<double>(allocationPeak()) / (1 << 20);
             EXPECT_LE(peak, claim);
             EXPECT_GE(peak + claimSlackMiB, claim) << "It held " << peak << " MiB.";

@@ -93,9 +93,9 @@ void DecodeQueue::start(Job& job, qint64 claim) {
     }
     workers_.start([reply, wanted, stop = job.stop] {
         const MappedPicture file(wanted.path, wanted.version);
-        reply(file.isThatVersion()
-                  ? DecodedFile(decodePicture(file.bytes(), *wanted.shape, wanted.wanted, stop.get()))
-                  : DecodedFile(ChangedMeanwhile()));
+        reply(file.isThatVersion() ? DecodedFile(decodedImage(decodePicture(file.bytes(), *wanted.shape,
+                                                                            wanted.wanted, stop.get())))
+                                   : DecodedFile(ChangedMeanwhile()));
     });
 }
 

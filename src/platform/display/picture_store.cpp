@@ -25,7 +25,7 @@ QImage decodeNow(const QString& path, QSize wanted) {
     const FileVersion version = versionOf(path);
     const MappedPicture file(path, version);
     const auto shape = judgePicture(file.bytes());
-    return shape ? decodePicture(file.bytes(), *shape, wanted) : QImage();
+    return shape ? decodedImage(decodePicture(file.bytes(), *shape, wanted)) : QImage();
 }
 
 } // namespace

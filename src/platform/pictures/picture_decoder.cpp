@@ -30,10 +30,19 @@ qint64 decodeBudget() {
     return largest;
 }
 
-QImage decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted, const StopFlag* stop) {
+DecodeOutcome decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
+                            const StopFlag* stop) {
     const QSize to = decodedSize(shape.size, wanted);
-    return shape.format == PictureFormat::Png ? decodePng(file, shape, to, stop)
-                                              : decodeJpeg(file, shape, to, stop);
+    QImage image = shape.format == PictureFormat::Png ? decodePng(file, shape, to, stop)
+                                                      : decodeJpeg(file, shape, to, stop);
+    if (!image.isNull())
+        return image;
+    return stop && stop->load() ? PictureFailure::Unavailable : PictureFailure::Corrupt;
+}
+
+QImage decodedImage(const DecodeOutcome& outcome) {
+    const auto* image = std::get_if<QImage>(&outcome);
+    return image ? *image : QImage();
 }
 
 } // namespace corvena

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <variant>
 
 namespace corvena {
 
@@ -21,11 +22,17 @@ using StopFlag = std::atomic<bool>;
 /// The largest claim of any picture that the decoder draws: what decodes at once may hold together.
 [[nodiscard]] qint64 decodeBudget();
 
-/// The picture in `file`, whose shape `judgePicture` gave, at `decodedSize`, read row by row; premultiplied
-/// 32-bit where it has transparency, else opaque 32-bit. Null when its rows don't all come, the decoder
-/// fails, or `stop` is set.
-[[nodiscard]] QImage decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
-                                   const StopFlag* stop = nullptr);
+/// A decoded picture, or why there is none.
+using DecodeOutcome = std::variant<QImage, PictureFailure>;
+
+/// The picture in `file`, whose shape `verdictOn` gave, at `decodedSize`, read row by row; premultiplied
+/// 32-bit where it has transparency, else opaque 32-bit. Corrupt when its rows don't all come or the decoder
+/// fails, Unavailable when `stop` is set.
+[[nodiscard]] DecodeOutcome decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
+                                          const StopFlag* stop = nullptr);
+
+/// The picture of an outcome, null for a failure of either kind.
+[[nodiscard]] QImage decodedImage(const DecodeOutcome& outcome);
 
 [[nodiscard]] QImage decodePng(QByteArrayView file, const PictureShape& shape, QSize to,
                                const StopFlag* stop);

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <optional>
+#include <variant>
 
 namespace corvena {
 
@@ -36,10 +37,20 @@ struct PictureShape {
     bool operator==(const PictureShape&) const = default;
 };
 
+/// Why a file gave no picture. `Corrupt` is the file's own fault: it is removed and asked for again.
+/// `Unavailable` says nothing of the file (memory, a mapping, the library's set-up, a stop): it stays, and
+/// the next draw tries again.
+enum class PictureFailure { Corrupt, Unavailable };
+
+/// The shape of a whole picture, or why a file is none.
+using Verdict = std::variant<PictureShape, PictureFailure>;
+
 /// Whether a file is a whole picture that the decoder draws; nothing when it is not. A PNG must reach its
 /// IEND with every chunk's CRC right, a JPEG its EOI after scans that code every component, each of a kind,
 /// depth and size that the decoder draws. Downloads keep only such files, and the decoder reads no other.
 /// It reads the file once, whatever the file claims.
+[[nodiscard]] Verdict verdictOn(QByteArrayView file);
+/// The shape that `verdictOn` gives, if any: for those to whom any failure is a refusal.
 [[nodiscard]] std::optional<PictureShape> judgePicture(QByteArrayView file);
 
 [[nodiscard]] std::optional<PictureShape> judgePng(QByteArrayView file);
