@@ -1,0 +1,130 @@
+#include "support/disk_calls.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace corvena {
+namespace {
+
+std::mutex guard;
+std::vector<DiskCall>* recorded = nullptr; // Set while a DiskCalls lives.
+std::atomic<bool> isRecording = false;     // Read first, so that a call nobody records costs nothing.
+
+QString pathOf(int descriptor) {
+    if (!isRecording)
+        return {};
+    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(descriptor)).symLinkTarget();
+}
+
+QString pathAt(int folder, const char* name) {
+    if (!isRecording)
+        return {};
+    const QString given = QString::fromLocal8Bit(name);
+    return folder == AT_FDCWD || given.startsWith('/') ? given : pathOf(folder) + '/' + given;
+}
+
+void record(DiskCall::Kind kind, const QString& path, const QString& target = {}) {
+    const std::scoped_lock lock(guard);
+    if (recorded)
+        recorded->push_back({kind, std::this_thread::get_id(), path, target});
+}
+
+/// The C library's own function of that name.
+template <class Function>
+Function* next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+DiskCalls::DiskCalls() {
+    const std::scoped_lock lock(guard);
+    recorded = new std::vector<DiskCall>;
+    isRecording = true;
+}
+
+DiskCalls::~DiskCalls() {
+    const std::scoped_lock lock(guard);
+    isRecording = false;
+    delete std::exchange(recorded, nullptr);
+}
+
+std::vector<DiskCall> DiskCalls::calls() const {
+    const std::scoped_lock lock(guard);
+    return *recorded;
+}
+
+int DiskCalls::syncsOn(std::thread::id thread) const {
+    const std::scoped_lock lock(guard);
+    return static_cast<int>(std::ranges::count_if(*recorded, [&](const DiskCall& call) {
+        return call.kind == DiskCall::Sync && call.thread == thread;
+    }));
+}
+
+} // namespace corvena
+
+// The stand-ins. Each records its call, then hands it on unchanged.
+using corvena::DiskCall;
+
+extern "C" int fsync(int descriptor) {
+    static const auto real = corvena::next<int(int)>("fsync");
+    corvena::record(DiskCall::Sync, corvena::pathOf(descriptor));
+    return real(descriptor);
+}
+
+extern "C" int fdatasync(int descriptor) {
+    static const auto real = corvena::next<int(int)>("fdatasync");
+    corvena::record(DiskCall::Sync, corvena::pathOf(descriptor));
+    return real(descriptor);
+}
+
+extern "C" int msync(void* address, size_t length, int flags) {
+    static const auto real = corvena::next<int(void*, size_t, int)>("msync");
+    if (flags & MS_SYNC)
+        corvena::record(DiskCall::Sync, {});
+    return real(address, length, flags);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static const auto real = corvena::next<int(const char*, const char*)>("rename");
+    corvena::record(DiskCall::Rename, corvena::pathAt(AT_FDCWD, from), corvena::pathAt(AT_FDCWD, to));
+    return real(from, to);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    static const auto real = corvena::next<int(int, const char*, int, const char*)>("renameat");
+    corvena::record(DiskCall::Rename, corvena::pathAt(fromFolder, from), corvena::pathAt(toFolder, to));
+    return real(fromFolder, from, toFolder, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    static const auto real = corvena::next<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    corvena::record(DiskCall::Rename, corvena::pathAt(fromFolder, from), corvena::pathAt(toFolder, to));
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+// A file made without a name (O_TMPFILE, as QSaveFile does) is put in place by a link.
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    static const auto real = corvena::next<int(int, const char*, int, const char*, int)>("linkat");
+    corvena::record(DiskCall::Rename, corvena::pathAt(fromFolder, from), corvena::pathAt(toFolder, to));
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int unlink(const char* path) {
+    static const auto real = corvena::next<int(const char*)>("unlink");
+    corvena::record(DiskCall::Remove, corvena::pathAt(AT_FDCWD, path));
+    return real(path);
+}
+
+extern "C" int unlinkat(int folder, const char* path, int flags) {
+    static const auto real = corvena::next<int(int, const char*, int)>("unlinkat");
+    corvena::record(DiskCall::Remove, corvena::pathAt(folder, path));
+    return real(folder, path, flags);
+}
