@@ -10,7 +10,7 @@ namespace {
 /// Rows of 60 units, eight to a screen, each showing its number.
 class Table : public BarePlatform {
 protected:
-    Table() { table.setRowCount(5000); }
+    explicit Table(QSize pixels = {640, 960}) : BarePlatform(pixels) { table.setRowCount(5000); }
 
     [[nodiscard]] int topRow() const {
         const auto rows = pilot.screen().texts;
@@ -68,6 +68,73 @@ TEST_F(Table, RowIsTappedOnlyByAPressThatStaysWithinTheDragDistance) {
     touchAlong({onRow2, onRow2 + QPointF(dragDistance() - 1, 0)});
     EXPECT_THAT(takeLog(), ElementsAre("2"));
 }
+
+/// A table on a screen of density 1 and on a dense phone's.
+class TableOnScreen : public Table, public testing::WithParamInterface<QSize> {
+protected:
+    TableOnScreen() : Table(GetParam()) {}
+
+    [[nodiscard]] qreal listTop() const { return table.get("contentY").toReal(); }
+    /// A slow finger: it moves one window pixel at a time.
+    [[nodiscard]] std::vector<QPointF> slowPath(QPointF from, QPointF travel) const {
+        const qreal density = platform.display.metrics().density;
+        const int moves = qCeil(std::max(std::abs(travel.x()), std::abs(travel.y())) * density);
+        std::vector<QPointF> path{from};
+        for (int move = 1; move <= moves; ++move)
+            path.push_back(from + travel * move / moves);
+        return path;
+    }
+};
+
+TEST_P(TableOnScreen, PressAlongTheListEitherTapsItsRowOrScrollsTheList) {
+    enum Outcome { taps, scrolls, either };
+    const qreal reach = dragDistance();
+    const struct {
+        qreal along;
+        qreal across;
+        Outcome outcome;
+        bool atOnce = false; // In one move, so that the list flicks away at the release.
+    } cases[] = {
+        {5, 0, taps},
+        {7, 0, taps},
+        {9, 0, taps},
+        {reach, 0, taps},
+        {9, 9, taps}, // Each axis is measured on its own, as the list measures its own.
+        {reach + 0.5, 0, either},
+        {reach + 1, 0, either},
+        {reach + 2, 0, scrolls},
+        {reach + 5, 3, scrolls},
+        {40, 0, scrolls},
+        {25, 0, scrolls, true},
+    };
+    const QPointF onRow23(160, 270);
+    for (const auto& [along, across, outcome, atOnce] : cases) {
+        for (const qreal way : {-1, 1}) {
+            table.scrollToRow(19);
+            pilot.wait(1s);
+            const qreal before = listTop();
+            const QPointF travel(across, way * along);
+            touchAlong(atOnce ? std::vector{onRow23, onRow23 + travel} : slowPath(onRow23, travel));
+            pilot.wait(3s); // Until any glide has ended.
+            const bool moved = std::abs(listTop() - before) > 0.5;
+            const bool tapped = !takeLog().isEmpty();
+            const std::string what = QString("%1 along, %2 across%3")
+                                         .arg(way * along)
+                                         .arg(across)
+                                         .arg(atOnce ? " at once" : "")
+                                         .toStdString();
+            EXPECT_NE(tapped, moved) << what << (tapped ? ": tapped and scrolled" : ": did nothing");
+            if (outcome != either) {
+                EXPECT_EQ(tapped, outcome == taps) << what;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TableOnScreen, testing::Values(QSize(320, 480), QSize(1080, 2340)), [](const auto& screen) {
+        return QString("%1x%2").arg(screen.param.width()).arg(screen.param.height()).toStdString();
+    });
 
 TEST_F(Table, OneNotchOfTheWheelMovesAboutARow) {
     const QPointF at = platform.display.toWindow({160, 240});

@@ -35,7 +35,7 @@ void BarePlatform::touchAlong(const std::vector<QPointF>& path) {
 }
 
 qreal BarePlatform::dragDistance() const {
-    return QGuiApplication::styleHints()->startDragDistance() / platform.display.metrics().density;
+    return QGuiApplication::styleHints()->startDragDistance();
 }
 
 QByteArray pngOf(QSize size, const QColor& color, QImage::Format format) {

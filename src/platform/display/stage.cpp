@@ -33,8 +33,9 @@ Stage::Stage(Clock& clock, const Files& files, QSize pixels, const DisplayConfig
     screen_->setTransformOrigin(QQuickItem::TopLeft);
     content_->setPosition(-metrics_.screen.topLeft());
     shared_.insert("density", metrics_.density);
-    // The platform gives it in the device's pixels; touches are measured in content units.
-    shared_.insert("dragDistance", QGuiApplication::styleHints()->startDragDistance() / metrics_.density);
+    // In content units, as the lists measure the distance at which they start to move: one slop for a tap
+    // and a scroll, whatever the density.
+    shared_.insert("dragDistance", QGuiApplication::styleHints()->startDragDistance());
     shared_.insert("texts", QVariant::fromValue(&texts_));
     shared_.insert("window", QVariant::fromValue(this));
     // Each frame, before what the items show is handed to the renderer; on this thread only, which a grab

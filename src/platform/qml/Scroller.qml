@@ -12,6 +12,9 @@ Flickable {
     contentHeight: sideways ? height : Math.max(length, height)
     flickableDirection: sideways ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     interactive: length > (sideways ? width : height)
+    // The content follows the finger from where it went down: a press that lifts as soon as the list
+    // has taken it has moved the list, not just ended a tap.
+    synchronousDrag: true
     clip: true
 
     T.ScrollIndicator.vertical: ScrollMark {}

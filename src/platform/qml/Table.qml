@@ -40,6 +40,9 @@ ListView {
 
     clip: true
     cacheBuffer: 0
+    // The content follows the finger from where it went down: a press that lifts as soon as the list
+    // has taken it has moved the list, not just ended a tap.
+    synchronousDrag: true
     currentIndex: -1
     model: 0
 
