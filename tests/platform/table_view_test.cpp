@@ -107,7 +107,8 @@ TEST_P(TableOnScreen, PressAlongTheListEitherTapsItsRowOrScrollsTheList) {
         {40, 0, scrolls},
         {25, 0, scrolls, true},
     };
-    const QPointF onRow23(160, 270);
+    // Near the row's foot, so that a press down the list that stays within the distance ends on the next row.
+    const QPointF onRow23(160, 295);
     for (const auto& [along, across, outcome, atOnce] : cases) {
         for (const qreal way : {-1, 1}) {
             table.scrollToRow(19);
@@ -117,7 +118,8 @@ TEST_P(TableOnScreen, PressAlongTheListEitherTapsItsRowOrScrollsTheList) {
             touchAlong(atOnce ? std::vector{onRow23, onRow23 + travel} : slowPath(onRow23, travel));
             pilot.wait(3s); // Until any glide has ended.
             const bool moved = std::abs(listTop() - before) > 0.5;
-            const bool tapped = !takeLog().isEmpty();
+            const QStringList heard = takeLog();
+            const bool tapped = !heard.isEmpty();
             const std::string what = QString("%1 along, %2 across%3")
                                          .arg(way * along)
                                          .arg(across)
@@ -127,6 +129,7 @@ TEST_P(TableOnScreen, PressAlongTheListEitherTapsItsRowOrScrollsTheList) {
             if (outcome != either) {
                 EXPECT_EQ(tapped, outcome == taps) << what;
             }
+            EXPECT_THAT(heard, testing::AnyOf(IsEmpty(), ElementsAre("23"))) << what;
         }
     }
 }

@@ -148,7 +148,8 @@ void Item::onTouch(TouchHandlers handlers, const QColor& wash) const {
         const Touch touch{state->start, end, area.native()->contains(at.toPointF())};
         const bool dragged = area.get("dragged").toBool();
         callIfSet(state->handlers.onRelease, touch);
-        if (!touch.inside || dragged || !area)
+        // A press that stayed within the drag distance taps even where it crossed the item's edge.
+        if (dragged || !area)
             return;
         const bool second = state->lastTap && clock.now() - *state->lastTap <= doubleTapInterval;
         state->lastTap = second ? std::nullopt : std::optional(clock.now());

@@ -25,7 +25,8 @@ struct TouchHandlers {
     Action onPress;
     /// Every release, also outside the item; not when a scroll view has taken the touch over.
     std::function<void(const Touch&)> onRelease;
-    /// A release on the item of a press that never went further than the platform's drag distance.
+    /// The release of a press that never went further than the platform's drag distance, which may lie just
+    /// beyond the item's edge.
     Action onTap;
     /// The second of two quick taps, after its `onTap`.
     Action onDoubleTap;

@@ -86,7 +86,7 @@ ListView {
             id: touch
             anchors.fill: parent
             onPressed: table.rowPressed()
-            onClicked: if (!dragged) table.rowTapped(row)
+            onEnded: if (!dragged) table.rowTapped(row)
         }
     }
 }

@@ -9,10 +9,11 @@ MouseArea {
     // Where the wash lies; the area itself stays where the touches land.
     property rect washRect: Qt.rect(0, 0, width, height)
     // A press that has gone further than the drag distance along either axis is a drag wherever it ends,
-    // and no tap; a finger that trembles within it still taps. Along a list under the area the list
-    // decides, as it measures the same distance the same way: it takes the press on the move after the one
-    // that carried it past, which ends the press here, and a press that it flicks away on release is no
-    // tap either. So a press along a list either taps or scrolls it, however soon it lifts.
+    // and no tap; a finger that trembles within it still taps, even where it crosses the area's edge. Along
+    // a list under the area the list decides, as it measures the same distance the same way: it takes the
+    // press on the move after the one that carried it past, which ends the press here, and a press that it
+    // flicks away on release is no tap either. So a press along a list either taps or scrolls it, however
+    // soon it lifts.
     property bool dragged: false
     property point pressedAt
     property var lists: []
