@@ -50,6 +50,7 @@ TEST_F(Controls, OnlyAPressThatStaysWithinTheDragDistanceTaps) {
         {"a drag sideways", {start, start + QPointF(beyond, 0)}, {"release"}},
         {"a drag down", {start, start + QPointF(0, beyond)}, {"release"}},
         {"a drag that comes back", {start, start + QPointF(-beyond, 0), start}, {"release"}},
+        {"a tremble across the edge", {{195, 125}, {195 + within, 125}}, {"release", "tap"}},
     };
     for (const auto& [what, path, heard] : cases) {
         touchAlong(path);
