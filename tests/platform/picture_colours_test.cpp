@@ -92,35 +92,45 @@ std::vector<Drawn> picturesOfTwoHalves() {
     };
 }
 
-/// The pixels of both halves, premultiplied as a picture with transparency holds them.
-void expectHalves(const QImage& drawn, QRgb left, QRgb right, int tolerance) {
+/// What the first pixel that differs from its half's colour shows, both premultiplied as a picture with
+/// transparency holds them; nothing when none differs.
+std::optional<std::string> firstWrongPixel(const QImage& drawn, const Drawn& expected) {
     const QImage pixels = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         for (int x = 0; x < pixels.width(); ++x) {
-            const QRgb seen = row[x];
-            const QRgb expected = qPremultiply(x < pixels.width() / 2 ? left : right);
+            const QRgb colour = qPremultiply(x < pixels.width() / 2 ? expected.left : expected.right);
             const auto near = [&](int (*channel)(QRgb)) {
-                return std::abs(channel(seen) - channel(expected)) <= tolerance;
+                return std::abs(channel(row[x]) - channel(colour)) <= expected.tolerance;
             };
-            EXPECT_TRUE(near(qRed) && near(qGreen) && near(qBlue) && qAlpha(seen) == qAlpha(expected))
-                << "At (" << x << ", " << y << "): " << std::hex << seen << " for " << expected;
+            if (!near(qRed) || !near(qGreen) || !near(qBlue) || qAlpha(row[x]) != qAlpha(colour))
+                return QStringLiteral("(%1, %2) is %3, not %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(row[x], 8, 16, QChar('0'))
+                    .arg(colour, 8, 16, QChar('0'))
+                    .toStdString();
         }
+    }
+    return std::nullopt;
+}
+
+void expectDrawnAsItIs(const Drawn& picture) {
+    const auto shape = judgePicture(picture.file);
+    ASSERT_TRUE(shape) << "It is a whole picture.";
+    // At its own size, and at half, where each pixel made is the average of four that are alike.
+    for (const QSize wanted : {shape->size, shape->size / 2}) {
+        const QImage drawn = decodedImage(decodePicture(picture.file, *shape, wanted));
+        ASSERT_EQ(drawn.size(), wanted);
+        if (const auto wrong = firstWrongPixel(drawn, picture))
+            ADD_FAILURE() << "At " << wanted.width() << " x " << wanted.height() << ", pixel " << *wrong;
     }
 }
 
 TEST(PictureDecoder, DrawsEveryChannelAndEveryTransparencyAsTheFileHoldsThem) {
-    for (const auto& [name, file, left, right, tolerance] : picturesOfTwoHalves()) {
-        SCOPED_TRACE(name);
-        const auto shape = judgePicture(file);
-        ASSERT_TRUE(shape) << "It is a whole picture.";
-        // At its own size, and at half, where each pixel made is the average of four that are alike.
-        for (const QSize wanted : {shape->size, shape->size / 2}) {
-            SCOPED_TRACE(testing::Message() << "at " << wanted.width() << " x " << wanted.height());
-            const QImage drawn = decodedImage(decodePicture(file, *shape, wanted));
-            ASSERT_EQ(drawn.size(), wanted);
-            expectHalves(drawn, left, right, tolerance);
-        }
+    for (const Drawn& picture : picturesOfTwoHalves()) {
+        SCOPED_TRACE(picture.name);
+        expectDrawnAsItIs(picture);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(PictureVerdict, RefusesWhatBreaksOneRuleBesideTheSameFileKept) {
     };
     for (const auto& [name, kept, refused] : cases) {
         SCOPED_TRACE(name);
-        ASSERT_NE(kept, refused);
+        EXPECT_NE(kept, refused);
         EXPECT_TRUE(judgePicture(kept));
         EXPECT_FALSE(judgePicture(refused));
     }
