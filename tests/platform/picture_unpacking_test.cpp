@@ -12,8 +12,8 @@ TEST(PictureDecoder, UnpacksNoMoreOfAPngThanItsRowsHoweverFarItsDataGoOn) {
     // unpack to 64 MiB more: a count, not a timing, tells whether they were unpacked.
     constexpr qsizetype rows = qsizetype{16} * (1 + 16 * 3);
     const QByteArray file = withPngData(pngFile({16, 16}), zerosUnended(rows, 64));
-    // Data are fed to the decoder in pieces, and the one that holds the last row may be unpacked whole: a
-    // kibibyte of zlib data unpacks to a mebibyte at most.
+    // Data are fed to the decoder in pieces of a kibibyte, and the one that holds the last row may be
+    // unpacked whole: a kibibyte of zlib data unpacks to 1,032 KiB at most. Twice that is what may go.
     constexpr qint64 slack = 2 << 20;
     const InflatedBytes inflated;
     if (const auto shape = judgePicture(file)) {
