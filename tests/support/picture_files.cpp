@@ -59,7 +59,56 @@ std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
     return row;
 }
 
+/// One scan for each component, or, when progressive, one of its DC and, after every DC, one of the rest.
+std::vector<jpeg_scan_info> scanPerComponent(const jpeg_compress_struct& encoder, const JpegKind& kind) {
+    std::vector<jpeg_scan_info> scans;
+    for (const bool isDc : kind.progressive ? std::vector{true, false} : std::vector{true})
+        for (int each = 0; each < encoder.num_components; ++each)
+            scans.push_back({.comps_in_scan = 1,
+                             .component_index = {each},
+                             .Ss = isDc ? 0 : 1,
+                             .Se = isDc && kind.progressive ? 0 : 63,
+                             .Ah = 0,
+                             .Al = 0});
+    return scans;
+}
+
+/// The JPEG cut before each marker, each scan's coded data with its scan.
+QList<QByteArray> segmentsOf(const QByteArray& jpeg) {
+    QList<QByteArray> parts;
+    qsizetype start = 0;
+    for (qsizetype at = 2; at + 1 < jpeg.size(); ++at) {
+        const auto next = static_cast<quint8>(jpeg[at + 1]);
+        if (static_cast<quint8>(jpeg[at]) == 0xff && next != 0 && next != 0xff &&
+            (next < 0xd0 || next > 0xd7)) {
+            parts.append(jpeg.mid(start, at - start));
+            start = at;
+        }
+    }
+    parts.append(jpeg.mid(start));
+    return parts;
+}
+
+bool isScan(const QByteArray& segment) {
+    return segment.startsWith("\xff\xda");
+}
+
 } // namespace
+
+QByteArray pngOfRows(QSize size, PngKind kind, const QByteArray& rows, const QByteArray& chunks) {
+    QByteArray header(13, '\0');
+    qToBigEndian(static_cast<quint32>(size.width()), header.data());
+    qToBigEndian(static_cast<quint32>(size.height()), header.data() + 4);
+    header[8] = static_cast<char>(kind.depth);
+    header[9] = static_cast<char>(kind.colourType);
+    header[12] = kind.interlaced ? '\1' : '\0';
+    QByteArray packed(static_cast<qsizetype>(compressBound(static_cast<uLong>(rows.size()))), '\0');
+    auto length = static_cast<uLongf>(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks +
+           pngChunk("IDAT", packed.first(static_cast<qsizetype>(length))) + pngChunk("IEND", {});
+}
 
 QByteArray pngFile(QSize size, PngKind kind) {
     QByteArray file;
@@ -105,8 +154,15 @@ QByteArray jpegFile(QSize size, JpegKind kind) {
     encoder.comp_info[0].v_samp_factor = kind.sampling;
     for (int each = 1; each < encoder.num_components; ++each)
         encoder.comp_info[each].h_samp_factor = encoder.comp_info[each].v_samp_factor = 1;
-    if (kind.progressive)
+    if (kind.progressive && !kind.scanPerComponent)
         jpeg_simple_progression(&encoder);
+    const std::vector<jpeg_scan_info> scans =
+        kind.scanPerComponent ? scanPerComponent(encoder, kind) : std::vector<jpeg_scan_info>();
+    if (!scans.empty()) {
+        encoder.scan_info = scans.data();
+        encoder.num_scans = static_cast<int>(scans.size());
+    }
+    encoder.restart_interval = static_cast<unsigned>(kind.restartInterval);
     jpeg_start_compress(&encoder, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(size.width() * kind.components));
     while (encoder.next_scanline < encoder.image_height) {
@@ -114,6 +170,10 @@ QByteArray jpegFile(QSize size, JpegKind kind) {
         for (int x = 0; x < size.width(); ++x) {
             const QRgb colour = testColourAt(x, y);
             JSAMPLE* pixel = row.data() + qsizetype(x) * kind.components;
+            if (kind.samples) {
+                std::copy_n(kind.samples->begin(), kind.components, pixel);
+                continue;
+            }
             if (kind.components == 1) {
                 pixel[0] = static_cast<JSAMPLE>(qGray(colour));
                 continue;
@@ -177,25 +237,25 @@ QByteArray pngThatSwells(int gibibytes) {
 }
 
 QByteArray jpegWithScans(const QByteArray& jpeg, int scans) {
-    // Each part runs from a marker to the next, a scan's coded data with it.
-    QList<QByteArray> parts;
-    qsizetype start = 0;
-    for (qsizetype at = 2; at + 1 < jpeg.size(); ++at) {
-        const auto next = static_cast<quint8>(jpeg[at + 1]);
-        if (static_cast<quint8>(jpeg[at]) == 0xff && next != 0 && next != 0xff &&
-            (next < 0xd0 || next > 0xd7)) {
-            parts.append(jpeg.mid(start, at - start));
-            start = at;
-        }
-    }
-    parts.append(jpeg.mid(start));
-    const auto isScan = [](const QByteArray& part) { return part.startsWith("\xff\xda"); };
+    const QList<QByteArray> parts = segmentsOf(jpeg);
     const auto scanCount = std::ranges::count_if(parts, isScan);
     QByteArray shortest;
     for (const QByteArray& part : parts)
         if (isScan(part) && (shortest.isEmpty() || part.size() < shortest.size()))
             shortest = part;
     return parts.sliced(0, parts.size() - 1).join() + shortest.repeated(scans - scanCount) + parts.last();
+}
+
+QByteArray jpegWithoutScansOf(const QByteArray& jpeg, int component) {
+    QByteArray kept;
+    for (const QByteArray& segment : segmentsOf(jpeg)) {
+        // A scan of one component names it after its marker, its length and its count.
+        const bool isOfIt = isScan(segment) && segment.size() > 5 && segment[4] == 1 &&
+                            static_cast<quint8>(segment[5]) == component;
+        if (!isOfIt)
+            kept += segment;
+    }
+    return kept;
 }
 
 } // namespace corvena

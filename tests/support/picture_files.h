@@ -4,6 +4,9 @@
 #include <QRgb>
 #include <QSize>
 
+#include <array>
+#include <optional>
+
 namespace corvena {
 
 /// The colour that the test pictures have at each pixel: smooth, so that they pack fast and survive JPEG.
@@ -19,11 +22,21 @@ struct PngKind {
 
 /// A PNG of `testColourAt`, with a palette of 256 of its colours when it has one.
 [[nodiscard]] QByteArray pngFile(QSize size, PngKind kind = {});
+/// A PNG of those rows, each its filter byte and its samples as the kind packs them, in one chunk of image
+/// data; `chunks` come between the header and the data.
+[[nodiscard]] QByteArray pngOfRows(QSize size, PngKind kind, const QByteArray& rows,
+                                   const QByteArray& chunks = {});
 
 struct JpegKind {
     int components = 3; ///< 1 grey, 3 colour, 4 print colours.
     bool progressive = false;
-    int sampling = 2; ///< Of the first component, across and down; the others have one.
+    int sampling = 2;        ///< Of the first component, across and down; the others have one.
+    int restartInterval = 0; ///< Units between restart markers; none when 0.
+    /// Each component coded in scans of its own: one, or when progressive, one of its DC and one of the rest.
+    bool scanPerComponent = false;
+    /// What every pixel stores in place of the test colour: red, green and blue, grey, or the four inks as
+    /// files of print colours keep them, inverted.
+    std::optional<std::array<int, 4>> samples;
 };
 
 [[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {});
@@ -40,5 +53,7 @@ inline constexpr qsizetype afterPngHeader = 33;
 [[nodiscard]] QByteArray pngThatSwells(int gibibytes);
 /// The JPEG with its shortest scan repeated at its end until it has `scans`.
 [[nodiscard]] QByteArray jpegWithScans(const QByteArray& jpeg, int scans);
+/// The JPEG without the scans that code the component of that id.
+[[nodiscard]] QByteArray jpegWithoutScansOf(const QByteArray& jpeg, int component);
 
 } // namespace corvena
