@@ -22,10 +22,11 @@ void keep(QCache<Key, Value>& cache, const Key& key, Value* value, const QImage&
 
 /// A bundled picture, small and ours, decoded on the spot.
 QImage decodeNow(const QString& path, QSize wanted) {
-    const FileVersion version = versionOf(path);
-    const MappedPicture file(path, version);
-    const auto shape = judgePicture(file.bytes());
-    return shape ? decodedImage(decodePicture(file.bytes(), *shape, wanted)) : QImage();
+    const MappedPicture file(path, versionOf(path));
+    const auto* bytes = std::get_if<QByteArrayView>(&file.bytes());
+    const Verdict verdict = bytes ? verdictOn(*bytes) : PictureFailure::Unavailable;
+    const auto* shape = std::get_if<PictureShape>(&verdict);
+    return shape ? decodedImage(decodePicture(*bytes, *shape, wanted)) : QImage();
 }
 
 } // namespace
