@@ -6,7 +6,6 @@
 #include "support/picture_files.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -22,14 +21,6 @@ namespace corvena {
 namespace {
 
 using Drawing = BarePlatform;
-
-/// Lets the workers run, by their events, until `done` holds; false if it never does.
-bool waitFor(const std::function<bool()>& done) {
-    const QDeadlineTimer patience(60'000);
-    while (!done() && !patience.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 TEST_F(Drawing, MarkupStaysPlainText) {
     const Text plain = addText(layer, {"ab", {0, 0, 320, 0}});
