@@ -70,4 +70,8 @@ DecodeQueue::Outcome outOfMemory(const DecodeQueue::Wanted&, const StopFlag&) {
     throw std::bad_alloc();
 }
 
+DecodeQueue::Outcome mappingFails(const DecodeQueue::Wanted&, const StopFlag&) {
+    return PictureFailure::Unavailable;
+}
+
 } // namespace corvena

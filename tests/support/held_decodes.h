@@ -30,7 +30,9 @@ private:
 /// Work that fails the first task for each file, as `failure` says, and does the real work after.
 [[nodiscard]] DecodeQueue::Work failingOnceForEachFile(DecodeQueue::Work failure);
 
-/// A failure of the kind that the workers meet when memory runs short.
+/// What the workers meet when memory runs short: an allocation that throws.
 [[nodiscard]] DecodeQueue::Outcome outOfMemory(const DecodeQueue::Wanted&, const StopFlag&);
+/// What they meet when a file can't be mapped now.
+[[nodiscard]] DecodeQueue::Outcome mappingFails(const DecodeQueue::Wanted&, const StopFlag&);
 
 } // namespace corvena
