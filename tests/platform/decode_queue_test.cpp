@@ -10,7 +10,7 @@ using Outcome = DecodeQueue::Outcome;
 using Wanted = DecodeQueue::Wanted;
 
 /// Work that comes to `outcome` without reading the file.
-DecodeQueue::Work comesTo(Outcome outcome) {
+DecodeQueue::Work comesTo(const Outcome& outcome) {
     return [outcome](const Wanted&, const StopFlag&) { return outcome; };
 }
 
@@ -104,7 +104,7 @@ TEST_F(Decodes, WhatATaskClaimsIsHeldWhileItRunsAndGivenBackHoweverItEnds) {
             EXPECT_EQ(queue.size(), 1) << "It is under way, to stop.";
         }
         std::atomic<bool> toldToStop = false;
-        held.letGo(name, [&](const Wanted& wanted, const StopFlag& stop) {
+        held.letGo(name, [&toldToStop, work = work](const Wanted& wanted, const StopFlag& stop) {
             toldToStop = stop.load();
             return work(wanted, stop);
         });
