@@ -22,9 +22,9 @@ DecodeQueue::Outcome outcomeOf(const std::variant<Kinds...>& either) {
 
 DecodeQueue::Outcome DecodeQueue::judgeOrDecode(const Wanted& wanted, const StopFlag& stop) {
     const MappedPicture file(wanted.path, wanted.version);
-    const auto* bytes = std::get_if<QByteArrayView>(&file.bytes());
     if (const auto* failure = std::get_if<PictureFailure>(&file.bytes()))
         return *failure;
+    const auto* bytes = std::get_if<QByteArrayView>(&file.bytes());
     if (!bytes)
         return ChangedMeanwhile();
     if (!wanted.shape)
