@@ -427,12 +427,11 @@ TEST_F(Drawing, PicturesOnScreenAreDecodedFirstAndThoseNoLongerWantedAreDropped)
     for (int each = 0; each < 6; ++each)
         offScreen.push_back(image(QString("below%1").arg(each), {0, 2000.0 + 60 * each}));
     const std::vector<Item> onScreen{image("first", {0, 0}), image("second", {60, 0})};
+    // Once those on screen are under way, a free worker may take one below it, and finish it first; the
+    // order in which tasks go to the workers is held by the queue's own tests.
     ASSERT_TRUE(waitFor([&] {
         return std::ranges::none_of(onScreen, [](const Item& each) { return drawnFileName(each).isEmpty(); });
     }));
-    EXPECT_TRUE(std::ranges::all_of(offScreen, [](const Item& each) {
-        return drawnFileName(each).isEmpty();
-    })) << "Those below the screen were asked for first, but wait.";
 
     for (const Item& each : offScreen)
         each.remove();
