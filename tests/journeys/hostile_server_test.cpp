@@ -1,6 +1,8 @@
+#include "platform/display/stage.h"
 #include "publisher/gzip.h"
 #include "publisher/largest_photo.h"
 #include "support/bare_platform.h"
+#include "support/held_decodes.h"
 #include "support/hold_meter.h"
 #include "support/journey.h"
 #include "support/peak_memory.h"
@@ -117,6 +119,12 @@ protected:
         app->wait(10s);
         app->drag({160, 400}, {160, 150});
         app->wait(2s);
+    }
+    [[nodiscard]] QStringList storedThumbnails() const {
+        return QDir(documentPath("")).entryList({"*_1_L.jpg"});
+    }
+    [[nodiscard]] QStringList shownThumbnails() const {
+        return images().filter(QRegularExpression(R"(^\d+_1_L\.jpg$)"));
     }
     void forgetThumbnails() const {
         for (const QString& kept : QDir(documentPath("")).entryList({"*_L.jpg"}))
@@ -245,6 +253,74 @@ TEST_F(HostileServer, PictureThatIsWholeButDoesNotDecodeIsAskedForAgainOnAnyConn
         EXPECT_GT(asked("_L.jpg"), 0) << "A picture that never drew is no picture kept.";
         EXPECT_THAT(images(), Contains("qmark.png"));
     }
+}
+
+TEST_F(HostileServer, StoredThumbnailsLargerThanAnyDownloadAreRemovedOnceWithoutAFreeze) {
+    syncCatalogue();
+    arriveAtTheListing();
+    const QStringList shown = shownThumbnails();
+    ASSERT_THAT(shown, Not(IsEmpty()));
+    // Left by an earlier version, whose downloads were larger.
+    for (const QString& name : storedThumbnails()) {
+        QFile stored(documentPath(name));
+        ASSERT_TRUE(stored.resize(largestPictureFile + (1 << 20)));
+    }
+    options.host.connection = Connection::Mobile; // Stored thumbnails are used, not fetched again.
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_EQ(platform().display.decodingPictures(), 0);
+    EXPECT_THAT(images(), Contains("qmark.png"));
+    const auto oversized = [this](const QString& name) {
+        return QFileInfo(documentPath(name)).size() > largestPictureFile;
+    };
+    for (const QString& name : shown)
+        EXPECT_FALSE(oversized(name)) << "Drawn, it went or was fetched again: " << name.toStdString();
+
+    arriveAtTheListing();
+    EXPECT_THAT(shownThumbnails(), Not(IsEmpty()));
+    EXPECT_THAT(images(), Not(Contains("qmark.png")));
+    EXPECT_THAT(shownThumbnails(), Each(Not(testing::Truly(oversized))));
+}
+
+TEST_F(HostileServer, EmptyStoredThumbnailOfTwoRowsIsRemovedAndTheRowsShowThePlaceholder) {
+    syncCatalogue();
+    const QByteArray gull = R"([101,"Gull","corvena",0,35.03,-19.96,9,0])";
+    publisher.answer("anuncios1d1", '[' + gull + ',' + gull + ']');
+    // What a power cut leaves of a file renamed into a folder that was never synced.
+    QFile empty(documentPath("101_1_L.jpg"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    options.host.connection = Connection::Mobile;
+    const HoldMeter meter;
+    arriveAtTheListing();
+    EXPECT_LT(meter.longest(), longestHold);
+    EXPECT_EQ(texts().count("Gull"), 2);
+    EXPECT_EQ(images().count("qmark.png"), 2);
+    EXPECT_FALSE(QFile::exists(documentPath("101_1_L.jpg")));
+    EXPECT_EQ(platform().display.decodingPictures(), 0);
+}
+
+TEST_F(HostileServer, StoredThumbnailsWhoseFirstReadFailsAreKeptAndShownAtTheNextDraw) {
+    syncCatalogue();
+    arriveAtTheListing();
+    const QStringList stored = storedThumbnails();
+    ASSERT_THAT(shownThumbnails(), Not(IsEmpty()));
+    options.host.connection = Connection::Mobile;
+    clearRequests();
+    arriveAt(scene::businessListing, [](MyData& data) {
+        data.choiceID = "8";
+        data.choice2 = "Costa Norte";
+    });
+    Stage::of(platform().display.sceneLayer())
+        ->pictures()
+        .decodes()
+        .replaceWork(failingOnceForEachFile(mappingFails));
+    app->wait(10s);
+    EXPECT_THAT(shownThumbnails(), Not(IsEmpty()));
+    EXPECT_THAT(images(), Not(Contains("qmark.png")));
+    EXPECT_EQ(storedThumbnails(), stored);
+    EXPECT_EQ(asked("_L.jpg"), 0);
 }
 
 TEST_F(HostileServer, EmptyRecordsAndEndlessNamesMakeAShortListQuickly) {

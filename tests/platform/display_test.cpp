@@ -3,10 +3,10 @@
 #include "platform/display/stage.h"
 #include "support/bare_platform.h"
 #include "support/caught_warnings.h"
+#include "support/held_decodes.h"
 #include "support/picture_files.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -16,20 +16,15 @@
 #include <QTextLayout>
 
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvena {
 namespace {
 
 using Drawing = BarePlatform;
-
-/// Lets the workers run, by their events, until `done` holds; false if it never does.
-bool waitFor(const std::function<bool()>& done) {
-    const QDeadlineTimer patience(60'000);
-    while (!done() && !patience.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 TEST_F(Drawing, MarkupStaysPlainText) {
     const Text plain = addText(layer, {"ab", {0, 0, 320, 0}});
@@ -318,6 +313,108 @@ TEST_F(Drawing, StoredFileThatIsNoPictureIsRemovedSoThatItCountsAsAbsent) {
     EXPECT_TRUE(platform.files.exists(fallback));
 }
 
+TEST_F(Drawing, PictureReplacedByOneOfAnotherShapeIsDrawnAsItIsNow) {
+    const File file = File::document("photo.png");
+    const std::pair<QSize, QColor> versions[] = {{{16, 16}, Qt::red}, {{40, 20}, Qt::blue}};
+    for (const auto& [size, colour] : versions) {
+        ASSERT_TRUE(platform.files.write(file, pngOf(size, colour)));
+        controls.image("photo", {file, {0, 0, 50, 50}});
+        pilot.settle();
+        EXPECT_EQ(colorAt({25, 25}), colour);
+    }
+    EXPECT_TRUE(platform.files.exists(file));
+}
+
+TEST_F(Drawing, EmptyFileAskedForByTwoItemsAtOnceIsRemovedOnce) {
+    const File fallback = File::document("qmark.png");
+    paint(fallback, Qt::blue);
+    const File file = File::document("photo.png");
+    ASSERT_TRUE(platform.files.write(file, ""));
+    controls.image("first", {file, {0, 0, 50, 50}, fallback});
+    controls.image("second", {file, {60, 0, 50, 50}, fallback});
+    pilot.settle();
+    EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre("qmark.png", "qmark.png"));
+    EXPECT_FALSE(platform.files.exists(file));
+    EXPECT_EQ(platform.display.decodingPictures(), 0);
+}
+
+/// Takes every file descriptor that the process may still open, as a phone short of them has none left.
+class NoDescriptorLeft {
+public:
+    NoDescriptorLeft() {
+        ::getrlimit(RLIMIT_NOFILE, &before_);
+        int highest = 0;
+        for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd"))
+            highest = std::max(highest, std::stoi(open.path().filename().string()));
+        rlimit fewer = before_;
+        fewer.rlim_cur = highest + 1;
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &fewer), 0);
+        for (int taken = ::open("/dev/null", O_RDONLY); taken >= 0; taken = ::open("/dev/null", O_RDONLY))
+            taken_.push_back(taken);
+    }
+    ~NoDescriptorLeft() {
+        for (const int taken : taken_)
+            ::close(taken);
+        ::setrlimit(RLIMIT_NOFILE, &before_);
+    }
+    NoDescriptorLeft(const NoDescriptorLeft&) = delete;
+    NoDescriptorLeft& operator=(const NoDescriptorLeft&) = delete;
+
+private:
+    rlimit before_{};
+    std::vector<int> taken_;
+};
+
+TEST_F(Drawing, StoredFilesThatCannotBeReadEndTheirDecodesAndOnlyTheOversizedOneGoes) {
+    const File fallback = File::document("qmark.png");
+    paint(fallback, Qt::blue);
+    const auto row = [&](const QString& name, int index) {
+        return controls.image(name, {File::document(name), {0, 60.0 * index, 50, 50}, fallback});
+    };
+    const File oversized = File::document("oversized.png");
+    ASSERT_TRUE(platform.files.write(oversized, pictureBytes(Qt::red, largestPictureFile + (1 << 20))));
+    paint(File::document("good.png"), Qt::red);
+    std::vector<Item> rows{row("good.png", 0), row("oversized.png", 1)};
+    ASSERT_TRUE(waitFor([&] { return platform.display.decodingPictures() == 0; }));
+    EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre("good.png", "qmark.png"));
+    EXPECT_FALSE(platform.files.exists(oversized)) << "It counts as absent from now on.";
+
+    paint(File::document("unread.png"), Qt::red);
+    {
+        const NoDescriptorLeft none;
+        rows.push_back(row("unread.png", 2));
+        ASSERT_TRUE(waitFor([&] { return platform.display.decodingPictures() == 0; }));
+    }
+    EXPECT_EQ(drawnFileName(rows.back()), "qmark.png") << "Known already, the placeholder shows.";
+    EXPECT_TRUE(platform.files.exists(File::document("unread.png")));
+    EXPECT_TRUE(platform.files.exists(fallback));
+    rows.push_back(row("unread.png", 2));
+    pilot.settle();
+    EXPECT_EQ(drawnFileName(rows.back()), "unread.png") << "The next draw tries again.";
+}
+
+TEST_F(Drawing, GoodPictureThatCouldNotBeReadIsKeptAndDrawnTheNextTime) {
+    DecodeQueue& decodes = Stage::of(layer)->pictures().decodes();
+    const std::pair<const char*, DecodeQueue::Work> cases[] = {{"a mapping that fails", mappingFails},
+                                                               {"an allocation that throws", outOfMemory}};
+    int each = 0;
+    for (const auto& [how, failure] : cases) {
+        SCOPED_TRACE(how);
+        const File file = File::document(QString("photo%1.png").arg(++each));
+        paint(file, Qt::red);
+        decodes.replaceWork(failingOnceForEachFile(failure));
+        const Item failed = controls.image("photo", {file, {0, 0, 50, 50}});
+        pilot.settle();
+        EXPECT_EQ(drawnFileName(failed), "");
+        EXPECT_TRUE(platform.files.exists(file));
+        const Item again = controls.image("photo", {file, {0, 0, 50, 50}});
+        pilot.settle();
+        EXPECT_EQ(drawnFileName(again), file.name);
+        EXPECT_EQ(colorAt({25, 25}), Qt::red);
+    }
+    decodes.replaceWork(DecodeQueue::judgeOrDecode);
+}
+
 TEST_F(Drawing, PicturesOnScreenAreDecodedFirstAndThoseNoLongerWantedAreDropped) {
     const QByteArray large = pngFile({2048, 2048});
     const auto image = [&](const QString& name, QPointF at) {
@@ -330,12 +427,11 @@ TEST_F(Drawing, PicturesOnScreenAreDecodedFirstAndThoseNoLongerWantedAreDropped)
     for (int each = 0; each < 6; ++each)
         offScreen.push_back(image(QString("below%1").arg(each), {0, 2000.0 + 60 * each}));
     const std::vector<Item> onScreen{image("first", {0, 0}), image("second", {60, 0})};
+    // Once those on screen are under way, a free worker may take one below it, and finish it first; the
+    // order in which tasks go to the workers is held by the queue's own tests.
     ASSERT_TRUE(waitFor([&] {
         return std::ranges::none_of(onScreen, [](const Item& each) { return drawnFileName(each).isEmpty(); });
     }));
-    EXPECT_TRUE(std::ranges::all_of(offScreen, [](const Item& each) {
-        return drawnFileName(each).isEmpty();
-    })) << "Those below the screen were asked for first, but wait.";
 
     for (const Item& each : offScreen)
         each.remove();
@@ -352,9 +448,9 @@ protected:
     DenseScreen() : BarePlatform({1536, 2048}) {}
 };
 
-TEST_F(DenseScreen, ThreePicturesThatFillTheScreenAreRemembered) {
+TEST_F(DenseScreen, FourPicturesThatFillTheScreenAreRemembered) {
     const QRectF screen(0, 0, 320, 480);
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
     for (const QColor& colour : colours) {
         const File file = File::document(colour.name().mid(1) + ".png");
         ASSERT_TRUE(platform.files.write(file, pngOf({1536, 2048}, colour)));

@@ -1,6 +1,7 @@
 #include "support/bare_platform.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStyleHints>
@@ -36,6 +37,13 @@ void BarePlatform::touchAlong(const std::vector<QPointF>& path) {
 
 qreal BarePlatform::dragDistance() const {
     return QGuiApplication::styleHints()->startDragDistance();
+}
+
+bool waitFor(const std::function<bool()>& done) {
+    const QDeadlineTimer patience(60'000);
+    while (!done() && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return done();
 }
 
 QByteArray pngOf(QSize size, const QColor& color, QImage::Format format) {

@@ -16,6 +16,9 @@ namespace corvena {
 /// A PNG of one colour, padded with zeros to `size` bytes where that is more; decoders read no further.
 [[nodiscard]] QByteArray pictureBytes(const QColor& color, qsizetype size = 0);
 
+/// Lets the workers run, by their events, until `done` holds; false if it never does.
+[[nodiscard]] bool waitFor(const std::function<bool()>& done);
+
 /// The platform without the app, on virtual time: 320 x 480 units and one visit to draw in.
 class BarePlatform : public testing::Test {
 protected:

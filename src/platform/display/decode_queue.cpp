@@ -13,7 +13,24 @@ qint64 wholeBudget() {
     return decodeBudget() + largestPictureFile;
 }
 
+template <class... Kinds>
+DecodeQueue::Outcome outcomeOf(const std::variant<Kinds...>& either) {
+    return std::visit([](const auto& kind) { return DecodeQueue::Outcome(kind); }, either);
+}
+
 } // namespace
+
+DecodeQueue::Outcome DecodeQueue::judgeOrDecode(const Wanted& wanted, const StopFlag& stop) {
+    const MappedPicture file(wanted.path, wanted.version);
+    if (const auto* failure = std::get_if<PictureFailure>(&file.bytes()))
+        return *failure;
+    const auto* bytes = std::get_if<QByteArrayView>(&file.bytes());
+    if (!bytes)
+        return ChangedMeanwhile();
+    if (!wanted.shape)
+        return outcomeOf(verdictOn(*bytes));
+    return outcomeOf(decodePicture(*bytes, *wanted.shape, wanted.wanted, &stop));
+}
 
 DecodeQueue::DecodeQueue(Listener listener) : listener_(std::move(listener)), budgetLeft_(wholeBudget()) {
     workers_.setMaxThreadCount(workerCount);
@@ -31,7 +48,7 @@ void DecodeQueue::ask(const Wanted& wanted, const QObject& receiver, Handler onR
                !each->stop->load();
     });
     if (job == jobs_.end()) {
-        jobs_.push_back(std::make_unique<Job>(Job{.wanted = wanted}));
+        jobs_.push_back(std::make_unique<Job>(Job{.id = ++jobsMade_, .wanted = wanted}));
         job = std::prev(jobs_.end());
     }
     (*job)->waiting.push_back({&receiver, std::move(onReady)});
@@ -45,6 +62,8 @@ void DecodeQueue::ask(const Wanted& wanted, const QObject& receiver, Handler onR
                     &replies_, [this] { forgetTheAbandoned(); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+    if (!(*job)->started && claimOf(**job) > wholeBudget()) // Its shape is known already.
+        return finish(job, {.isRefused = true});
     startWhatFits();
 }
 
@@ -58,93 +77,84 @@ void DecodeQueue::startWhatFits() {
     };
     std::vector<Turn> waiting;
     for (const auto& job : jobs_)
-        if (job->claim == 0)
+        if (!job->started)
             waiting.push_back({isOnScreen(*job), job->lastAsked, job.get()});
     std::ranges::sort(waiting, std::greater<>(),
                       [](const Turn& turn) { return std::pair(turn.isOnScreen, turn.lastAsked); });
     for (const Turn& turn : waiting) {
         if (running_ >= workerCount)
             return;
-        const qint64 claim = claimOf(*turn.job);
-        if (claim > wholeBudget()) // No picture that the decoder draws claims so much.
-            return finish(turn.job, {.isRefused = true});
-        if (claim <= budgetLeft_)
+        if (const qint64 claim = claimOf(*turn.job); claim <= budgetLeft_)
             start(*turn.job, claim);
     }
 }
 
 void DecodeQueue::start(Job& job, qint64 claim) {
-    job.claim = claim;
-    budgetLeft_ -= job.claim;
+    budgetLeft_ -= claim;
     ++running_;
-    const auto reply = [this, job = &job](auto outcome) {
+    job.started = ++tasksStarted_;
+    workers_.start([this, id = job.id, claim, wanted = job.wanted, stop = job.stop, work = work_] {
+        Outcome outcome = PictureFailure::Unavailable;
+        try {
+            outcome = work(wanted, *stop);
+        } catch (const std::bad_alloc&) {
+            // Memory that is short now says nothing of the file.
+        }
         QMetaObject::invokeMethod(
-            &replies_, [this, job, outcome = std::move(outcome)] { ended(job, outcome); },
+            &replies_, [this, id, claim, outcome = std::move(outcome)] { ended(id, claim, outcome); },
             Qt::QueuedConnection);
-    };
-    const Wanted& wanted = job.wanted;
-    if (!wanted.shape) {
-        workers_.start([reply, path = wanted.path, version = wanted.version] {
-            const MappedPicture file(path, version);
-            reply(file.isThatVersion() ? JudgedFile(judgePicture(file.bytes()))
-                                       : JudgedFile(ChangedMeanwhile()));
-        });
-        return;
-    }
-    workers_.start([reply, wanted, stop = job.stop] {
-        const MappedPicture file(wanted.path, wanted.version);
-        reply(file.isThatVersion() ? DecodedFile(decodedImage(decodePicture(file.bytes(), *wanted.shape,
-                                                                            wanted.wanted, stop.get())))
-                                   : DecodedFile(ChangedMeanwhile()));
     });
 }
 
-void DecodeQueue::ended(Job* job, const JudgedFile& outcome) {
-    if (isStillWanted(job, std::holds_alternative<ChangedMeanwhile>(outcome))) {
-        const auto& shape = std::get<std::optional<PictureShape>>(outcome);
-        if (!shape)
-            return finish(job, {.isRefused = true});
-        job->wanted.shape = shape;
-        listener_.judged(job->wanted, *shape);
-    }
-    startWhatFits();
-}
-
-void DecodeQueue::ended(Job* job, const DecodedFile& outcome) {
-    if (isStillWanted(job, std::holds_alternative<ChangedMeanwhile>(outcome))) {
-        const auto& image = std::get<QImage>(outcome);
-        return finish(job, {.image = image, .isRefused = image.isNull()});
-    }
-    startWhatFits();
-}
-
-/// Takes back what the task held. A job that nobody waits for any more is forgotten, and one whose file
-/// changed meanwhile starts again with the file as it is now: false for both. One whose file is gone ends.
-bool DecodeQueue::isStillWanted(Job* job, bool changedMeanwhile) {
-    budgetLeft_ += std::exchange(job->claim, 0);
+/// Takes back what the task held, whatever became of its job. A job that nobody waits for any more is
+/// forgotten.
+void DecodeQueue::ended(quint64 id, qint64 claim, const Outcome& outcome) {
+    budgetLeft_ += claim;
     --running_;
-    if (job->stop->load()) {
-        jobs_.erase(find(job));
-        return false;
+    const auto job = std::ranges::find(jobs_, id, [](const auto& each) { return each->id; });
+    if (job != jobs_.end()) {
+        (*job)->started.reset();
+        if ((*job)->stop->load())
+            jobs_.erase(job);
+        else if (const auto* shape = std::get_if<PictureShape>(&outcome))
+            judged(job, *shape);
+        else if (const auto* image = std::get_if<QImage>(&outcome))
+            finish(job, {.image = *image});
+        else if (const auto* failure = std::get_if<PictureFailure>(&outcome))
+            finish(job, {.isRefused = *failure == PictureFailure::Corrupt});
+        else
+            changed(job);
     }
-    if (!changedMeanwhile)
-        return true;
-    job->wanted.shape.reset();
-    if (job->wanted.version = versionOf(job->wanted.path); job->wanted.version.size < 0)
-        finish(job, {});
-    return false;
+    startWhatFits();
 }
 
-void DecodeQueue::finish(Job* job, const Result& result) {
-    const auto done = find(job);
-    const Wanted wanted = std::move((*done)->wanted);
-    const auto waiting = std::move((*done)->waiting);
-    jobs_.erase(done);
+void DecodeQueue::judged(Jobs::iterator job, const PictureShape& shape) {
+    (*job)->wanted.shape = shape;
+    if (claimOf(**job) > wholeBudget()) // No picture that the decoder draws claims so much.
+        return finish(job, {.isRefused = true});
+    listener_.judged((*job)->wanted, shape);
+}
+
+/// The job starts again with the file as it is now. One whose file is gone ends, and so does one whose file
+/// is still the version that was asked for: whatever kept it from being read, reading it again at once
+/// would meet it again.
+void DecodeQueue::changed(Jobs::iterator job) {
+    Wanted& wanted = (*job)->wanted;
+    const FileVersion now = versionOf(wanted.path);
+    if (now.size < 0 || now == wanted.version)
+        return finish(job, {});
+    wanted.version = now;
+    wanted.shape.reset();
+}
+
+void DecodeQueue::finish(Jobs::iterator job, const Result& result) {
+    const Wanted wanted = std::move((*job)->wanted);
+    const auto waiting = std::move((*job)->waiting);
+    jobs_.erase(job);
     listener_.decoded(wanted, result);
     for (const auto& [receiver, onReady] : waiting)
         if (receiver)
             onReady(result.image);
-    startWhatFits();
 }
 
 void DecodeQueue::forgetTheAbandoned() {
@@ -153,7 +163,7 @@ void DecodeQueue::forgetTheAbandoned() {
         std::erase_if((*job)->waiting, [](const Waiter& each) { return each.receiver.isNull(); });
         if (!(*job)->waiting.empty()) {
             ++job;
-        } else if ((*job)->claim > 0) {
+        } else if ((*job)->started) {
             (*job)->stop->store(true); // Its worker ends it at its next row or scan.
             ++job;
         } else {
@@ -163,8 +173,16 @@ void DecodeQueue::forgetTheAbandoned() {
     startWhatFits();
 }
 
-DecodeQueue::Jobs::iterator DecodeQueue::find(const Job* job) {
-    return std::ranges::find(jobs_, job, &std::unique_ptr<Job>::get);
+DecodeQueue::Inspection DecodeQueue::inspect() const {
+    std::vector<const Job*> running;
+    for (const auto& job : jobs_)
+        if (job->started)
+            running.push_back(job.get());
+    std::ranges::sort(running, {}, [](const Job* job) { return *job->started; });
+    Inspection inspection{.budgetLeft = budgetLeft_, .wholeBudget = wholeBudget(), .busyWorkers = running_};
+    for (const Job* job : running)
+        inspection.running.push_back(job->wanted.key);
+    return inspection;
 }
 
 bool DecodeQueue::isOnScreen(const Job& job) {

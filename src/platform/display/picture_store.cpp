@@ -20,12 +20,16 @@ void keep(QCache<Key, Value>& cache, const Key& key, Value* value, const QImage&
     cache.insert(key, value, std::max(image.sizeInBytes(), cache.maxCost() / rememberedEntries));
 }
 
-/// A bundled picture, small and ours, decoded on the spot.
-QImage decodeNow(const QString& path, QSize wanted) {
-    const FileVersion version = versionOf(path);
-    const MappedPicture file(path, version);
-    const auto shape = judgePicture(file.bytes());
-    return shape ? decodedImage(decodePicture(file.bytes(), *shape, wanted)) : QImage();
+/// A bundled picture, small and ours, decoded on the spot; or why it gave none. One that is missing is none.
+DecodeOutcome decodeNow(const QString& path, QSize wanted) {
+    const MappedPicture file(path, versionOf(path));
+    if (const auto* failure = std::get_if<PictureFailure>(&file.bytes()))
+        return *failure;
+    const auto* bytes = std::get_if<QByteArrayView>(&file.bytes());
+    const Verdict verdict = bytes ? verdictOn(*bytes) : PictureFailure::Corrupt;
+    if (const auto* shape = std::get_if<PictureShape>(&verdict))
+        return decodePicture(*bytes, *shape, wanted);
+    return std::get<PictureFailure>(verdict);
 }
 
 } // namespace
@@ -51,8 +55,10 @@ void PictureStore::load(const File& file, QSizeF size, const QObject& receiver, 
         const QString key = keyOf(file.subfolder + u'/' + file.name, wanted);
         if (const QImage* known = resources_.object(key))
             return onReady(*known);
-        const QImage image = decodeNow(path, wanted);
-        keep(resources_, key, new QImage(image), image);
+        const DecodeOutcome outcome = decodeNow(path, wanted);
+        const QImage image = decodedImage(outcome);
+        if (outcome != DecodeOutcome(PictureFailure::Unavailable)) // Else the next draw tries again.
+            keep(resources_, key, new QImage(image), image);
         return onReady(image);
     }
 

@@ -9,7 +9,9 @@ namespace corvena {
 
 /// Decodes picture files, each version of a file once for each size that it is drawn at, as long as there
 /// is room to remember it. Downloaded pictures decode on worker threads; bundled ones, small and ours,
-/// right away. A downloaded file that turns out to be no picture is removed, so that it counts as absent.
+/// right away. A downloaded file that turns out to be no picture by its own fault is removed, so that it
+/// counts as absent; one that could not be read for a cause that says nothing of it stays, to be tried again
+/// at its next draw.
 class PictureStore {
 public:
     /// Given a null picture when the file is missing or no picture.
@@ -26,6 +28,8 @@ public:
     [[nodiscard]] int decoding() const { return decodes_.size(); }
     /// How many pictures are remembered, decoded or found to be none.
     [[nodiscard]] qsizetype remembered() const { return resources_.count() + others_.count(); }
+    /// Where tests read the decodes' budget and order, and put work of their own in the workers' place.
+    [[nodiscard]] DecodeQueue& decodes() { return decodes_; }
 
 private:
     struct Decoded {

@@ -22,15 +22,28 @@ FileVersion versionOf(const QString& path) {
 }
 
 MappedPicture::MappedPicture(const QString& path, const FileVersion& version) : file_(path) {
+    if (version.size < 0)
+        return;
+    if (version.size > largestPictureFile) {
+        bytes_ = PictureFailure::Corrupt;
+        return;
+    }
     struct stat status {};
-    if (version.size < 0 || version.size > largestPictureFile || !file_.open(QIODevice::ReadOnly) ||
-        ::fstat(file_.handle(), &status) != 0 || versionFrom(status) != version)
+    if (!file_.open(QIODevice::ReadOnly) || ::fstat(file_.handle(), &status) != 0) {
+        // A file that is still there but won't open says nothing of itself: no descriptor may be left.
+        if (versionOf(path) == version)
+            bytes_ = PictureFailure::Unavailable;
         return;
-    isThatVersion_ = true;
-    if (version.size == 0)
+    }
+    if (versionFrom(status) != version)
         return;
-    if (const uchar* mapped = file_.map(0, version.size))
+    if (version.size == 0) {
+        bytes_ = QByteArrayView();
+    } else if (const uchar* mapped = file_.map(0, version.size)) {
         bytes_ = QByteArrayView(mapped, version.size);
+    } else {
+        bytes_ = PictureFailure::Unavailable;
+    }
 }
 
 MappedPicture::~MappedPicture() = default; // Closing the file unmaps it.

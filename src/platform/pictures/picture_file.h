@@ -20,28 +20,27 @@ struct FileVersion {
 
 [[nodiscard]] FileVersion versionOf(const QString& path);
 
+/// The file is gone or holds another version than the one asked for.
+struct ChangedMeanwhile {};
+
 /// A picture file mapped for reading, as long as it is still the version that was asked for.
 class MappedPicture {
 public:
+    /// Its bytes, or why there are none.
+    using Bytes = std::variant<QByteArrayView, ChangedMeanwhile, PictureFailure>;
+
     MappedPicture(const QString& path, const FileVersion& version);
     ~MappedPicture();
     MappedPicture(const MappedPicture&) = delete;
     MappedPicture& operator=(const MappedPicture&) = delete;
 
-    /// False when the file is gone or holds another version by now.
-    [[nodiscard]] bool isThatVersion() const { return isThatVersion_; }
-    [[nodiscard]] QByteArrayView bytes() const { return bytes_; }
+    /// Corrupt for a file larger than any picture that is read, which is its own fault; Unavailable when
+    /// the file is still that version but can't be opened or mapped now (no descriptor or memory left).
+    [[nodiscard]] const Bytes& bytes() const { return bytes_; }
 
 private:
     QFile file_;
-    QByteArrayView bytes_;
-    bool isThatVersion_ = false;
+    Bytes bytes_ = ChangedMeanwhile();
 };
-
-struct ChangedMeanwhile {};
-
-/// What judging or decoding a file on a worker comes to.
-using JudgedFile = std::variant<ChangedMeanwhile, std::optional<PictureShape>>;
-using DecodedFile = std::variant<ChangedMeanwhile, QImage>;
 
 } // namespace corvena
