@@ -1,9 +1,9 @@
 #include "platform/pictures/picture_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace corvena {
-namespace {
 
 FileVersion versionFrom(const struct stat& status) {
     return {.size = status.st_size,
@@ -11,11 +11,10 @@ FileVersion versionFrom(const struct stat& status) {
             .node = status.st_ino};
 }
 
-} // namespace
-
 FileVersion versionOf(const QString& path) {
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 ||
+    // A link is no picture of ours, wherever it leads.
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0 ||
         !S_ISREG(status.st_mode))
         return {};
     return versionFrom(status);
@@ -23,8 +22,11 @@ FileVersion versionOf(const QString& path) {
 
 MappedPicture::MappedPicture(const QString& path, const FileVersion& version) : file_(path) {
     struct stat status {};
-    if (version.size < 0 || version.size > largestPictureFile || !file_.open(QIODevice::ReadOnly) ||
-        ::fstat(file_.handle(), &status) != 0 || versionFrom(status) != version)
+    // Never through a link, which may lead anywhere.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0 || !file_.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) ||
+        version.size < 0 || version.size > largestPictureFile || ::fstat(file_.handle(), &status) != 0 ||
+        versionFrom(status) != version)
         return;
     isThatVersion_ = true;
     if (version.size == 0)
