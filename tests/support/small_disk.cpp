@@ -104,7 +104,8 @@ void SmallDisk::failWrites(int error) {
 
 } // namespace corvena
 
-// The stand-ins.
+// The stand-ins, whose parameters can't bear the C library's reserved names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
     static const auto real = corvena::next<ssize_t(int, const void*, size_t)>("write");
     if (!corvena::isStandingIn)
@@ -125,6 +126,7 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
     return real(descriptor, bytes, std::min(count, fits));
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int statvfs(const char* path, struct statvfs* status) {
     static const auto real = corvena::next<int(const char*, struct statvfs*)>("statvfs");
     const int result = real(path, status);

@@ -43,8 +43,9 @@ std::optional<qint64> roomBeside(const QString& folder) {
     struct statvfs disk {};
     if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
         return std::nullopt;
-    const auto size = static_cast<qint64>(disk.f_blocks * disk.f_frsize);
-    const auto free = static_cast<qint64>(disk.f_bavail * disk.f_frsize);
+    const auto block = static_cast<qint64>(disk.f_frsize);
+    const qint64 size = static_cast<qint64>(disk.f_blocks) * block;
+    const qint64 free = static_cast<qint64>(disk.f_bavail) * block;
     return free - std::max(size / 20, FolderKeeper::smallestReserve);
 }
 
