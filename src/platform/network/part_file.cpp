@@ -90,7 +90,7 @@ struct PartFile::OnDisk {
         }
         const qsizetype done = writeAll(file, piece);
         if (done == piece.size() || !isOutOfRoom()) {
-            isBroken = isBroken || done != piece.size();
+            isBroken = done != piece.size();
             return {.bytes = piece.size()};
         }
         unwritten = piece.mid(done);
