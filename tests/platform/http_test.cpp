@@ -236,7 +236,7 @@ TEST_F(Network, TwoDownloadsOfOneFileAtOnceNeverWriteIntoEachOther) {
     QStringList outcomes;
     const auto noteAs = [&](const QString& name) {
         return [&, name](Download outcome) {
-            outcomes.append(name + (outcome == Download::Stored ? " stored" : " not"));
+            outcomes.append(name + (outcome == Download::Stored ? " stored" : " lost"));
         };
     };
     platform.http.download(root + "first", file, noteAs("first"));
@@ -265,7 +265,7 @@ TEST_F(Network, WritesThatAllFailLeaveNoPartBehind) {
     paint(file, Qt::blue);
     const QByteArray old = *platform.files.read(file);
     SmallDisk disk(dataDir.path(), 1LL << 40);
-    // A small picture waits in a buffer until it is flushed; a large one is written as it comes.
+    // A small picture comes in one piece, a large one in many.
     for (const qsizetype size : {qsizetype{0}, qsizetype{1} << 20}) {
         server.answer("photo.jpg", pictureBytes(Qt::red, size));
         for (const int error : {EIO, ENOSPC}) {
@@ -289,7 +289,8 @@ TEST_F(Network, FoldersLeaveTheDiskItsReserveAndAFullDiskMakesRoomForWhatIsDrawn
     const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
     for (int each = 0; each < 4; ++each)
         ASSERT_EQ(downloadInto(QString("old%1.png").arg(each), colors[each]), Download::Stored);
-    EXPECT_THAT(storedFiles(), UnorderedElementsAre("old2.png", "old3.png")) << "Far below their bound.";
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("old2.png", "old3.png"))
+        << "The disk's reserve holds them far below their bound.";
     EXPECT_GE(disk.free(), 50 << 20);
 
     addImage(layer, {File::document("old2.png"), {0, 0, 50, 50}});
@@ -330,9 +331,15 @@ TEST_F(Network, LinksInTheFoldersAreNeverFollowed) {
     };
     const std::pair<Folder, QString> folders[] = {
         {Folder::Documents, ""}, {Folder::Documents, "beaches"}, {Folder::Temporary, ""}};
+    const auto pathOf = [&](Folder folder, const QString& subfolder) {
+        return platform.files.path({folder, subfolder, "x"}).chopped(2);
+    };
+    const auto linkedFolder = [](const QString& subfolder) {
+        return subfolder.isEmpty() ? QString("elsewhere") : subfolder + "/elsewhere";
+    };
     const auto linkOutFrom = [&](Folder folder, const QString& subfolder) {
         ASSERT_TRUE(platform.files.makeFolder(folder, subfolder));
-        const QDir inside(platform.files.path({folder, subfolder, "x"}).section(u'/', 0, -2));
+        const QDir inside(pathOf(folder, subfolder));
         ASSERT_TRUE(QFile::link(away.filePath("folder"), inside.filePath("elsewhere")));
         ASSERT_TRUE(QFile::link(away.filePath("outside.jpg"), inside.filePath("linked.jpg")));
     };
@@ -345,21 +352,19 @@ TEST_F(Network, LinksInTheFoldersAreNeverFollowed) {
     EXPECT_EQ(downloadBy(limited, root + "large.jpg", File::document("large.jpg")), Download::Stored);
     outsideAsItWas();
     for (const auto& [folder, subfolder] : folders) {
-        const QFileInfo madeAgain(
-            platform.files.path({folder, subfolder + "/elsewhere", "x"}).section(u'/', 0, -2));
+        const QFileInfo madeAgain(pathOf(folder, linkedFolder(subfolder)));
         EXPECT_TRUE(madeAgain.isDir() && !madeAgain.isSymLink()) << madeAgain.filePath().toStdString();
         EXPECT_FALSE(QFileInfo(platform.files.path({folder, subfolder, "linked.jpg"})).isSymLink());
     }
 
     // and read, written and replaced later.
     for (const auto& [folder, subfolder] : folders) {
-        QDir(platform.files.path({folder, subfolder + "/elsewhere", "x"}).section(u'/', 0, -2))
-            .removeRecursively();
+        QDir(pathOf(folder, linkedFolder(subfolder))).removeRecursively();
         linkOutFrom(folder, subfolder);
         EXPECT_FALSE(platform.files.exists({folder, subfolder, "linked.jpg"}));
         EXPECT_FALSE(platform.files.read({folder, subfolder, "linked.jpg"}));
         for (const File& file :
-             {File{folder, subfolder, "linked.jpg"}, File{folder, subfolder + "/elsewhere", "new.jpg"}}) {
+             {File{folder, subfolder, "linked.jpg"}, File{folder, linkedFolder(subfolder), "new.jpg"}}) {
             EXPECT_EQ(downloadBy(limited, root + "large.jpg", file), Download::Stored);
             EXPECT_EQ(platform.files.read(file), pictureBytes(Qt::red, 900));
         }
