@@ -13,6 +13,10 @@ enum class Folder { Resource, Documents, Temporary };
 /// Whether `name` can only mean a file directly inside a folder.
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
+/// Makes the disk keep the names that the folder now holds, such as a file just renamed into it, so that
+/// they survive a power cut.
+[[nodiscard]] bool syncFolder(const QString& folderPath);
+
 /// A file in one of the app's three folders. `name` may come from outside; `subfolder` never does.
 struct File {
     Folder folder = Folder::Documents;
@@ -41,11 +45,14 @@ public:
     [[nodiscard]] QString path(const File& file) const;
     /// Where the files of `folder` lie.
     [[nodiscard]] QString folder(Folder folder) const { return folderPath(folder, {}); }
-    /// Whether the file opens for reading.
+    /// Whether the file opens for reading. A link in the app's own folders reads as no file.
     [[nodiscard]] bool exists(const File& file) const;
+    /// Nothing for a link in the app's own folders.
     [[nodiscard]] std::optional<QByteArray> read(const File& file) const;
     /// Replaces the file whole or leaves it as it was. A missing subfolder is made.
     bool write(const File& file, const QByteArray& content) const;
+    /// Makes the folder and those above it; a link where one of the app's folders should be is replaced by
+    /// the folder, its target left alone.
     bool makeFolder(Folder folder, const QString& subfolder) const;
     /// Notes in the file that it was used now, for making room by removing what was used longest ago. It is
     /// set explicitly, because a folder may be mounted so that reading never records it.

@@ -1,7 +1,9 @@
 #include "publisher/gzip.h"
 #include "publisher/stand_in.h"
 #include "support/bare_platform.h"
+#include "support/disk_calls.h"
 #include "support/hold_meter.h"
+#include "support/small_disk.h"
 #include "support/trickle.h"
 
 #include <QBuffer>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
 
 namespace corvena {
@@ -196,6 +199,179 @@ TEST_F(Network, ReaderOfTheOldFileNeverSeesAMixture) {
     EXPECT_EQ(reader.readAll(), "the old picture");
 }
 
+TEST_F(Network, StoredDownloadWasSyncedThenRenamedThenItsFolderSynced) {
+    server.answer("fine", fresh);
+    const File file = File::document("photo.jpg");
+    const DiskCalls calls;
+    std::vector<DiskCall> untilStored;
+    platform.http.download(root + "fine", file, [&](Download outcome) {
+        if (outcome == Download::Stored)
+            untilStored = calls.calls();
+    });
+    pilot.settle();
+    const auto renamed = std::ranges::find_if(untilStored, [&](const DiskCall& call) {
+        return call.kind == DiskCall::Rename && call.target == platform.files.path(file);
+    });
+    ASSERT_NE(renamed, untilStored.end()) << "It was never stored.";
+    const auto isSyncOf = [](const QString& path) {
+        return [path](const DiskCall& call) { return call.kind == DiskCall::Sync && call.path == path; };
+    };
+    EXPECT_TRUE(std::any_of(untilStored.begin(), renamed, isSyncOf(renamed->path)))
+        << "The part was not synced.";
+    EXPECT_TRUE(std::any_of(renamed, untilStored.end(), isSyncOf(platform.files.folder(Folder::Documents))))
+        << "Its folder was not synced before it was stored.";
+}
+
+TEST_F(Network, TwoDownloadsOfOneFileAtOnceNeverWriteIntoEachOther) {
+    // The first comes slowly and ends last; the second comes whole while the first is half on the disk.
+    const QByteArray first = pictureBytes(Qt::red, 1 << 20);
+    const QByteArray second = pictureBytes(Qt::blue, 256 << 10);
+    server.intercept([&](const publisher::Request& request, const publisher::Response&) {
+        return request.target.contains("first")
+                   ? std::optional(publisher::Response{.body = first, .delivery = publisher::Delivery::Paced})
+                   : std::optional(
+                         publisher::Response{.body = second, .delivery = publisher::Delivery::Held});
+    });
+    const File file = File::document("photo.jpg");
+    QStringList outcomes;
+    const auto noteAs = [&](const QString& name) {
+        return [&, name](Download outcome) {
+            outcomes.append(name + (outcome == Download::Stored ? " stored" : " lost"));
+        };
+    };
+    platform.http.download(root + "first", file, noteAs("first"));
+    platform.http.download(root + "second", file, noteAs("second"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.held() == 2; }, 20'000));
+    const QDir documents(platform.files.folder(Folder::Documents));
+    ASSERT_TRUE(server.letPacedGo(512 << 10));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QFileInfoList parts = documents.entryInfoList({"*.part"});
+            return !parts.isEmpty() && parts[0].size() >= 512 << 10;
+        },
+        20'000));
+    server.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 1; }, 20'000));
+    EXPECT_EQ(platform.files.read(file), second);
+    ASSERT_TRUE(server.letPacedGo(first.size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.size() == 2; }, 20'000));
+    EXPECT_THAT(outcomes, ElementsAre("second stored", "first stored"));
+    EXPECT_EQ(platform.files.read(file), first);
+    EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
+}
+
+TEST_F(Network, WritesThatAllFailLeaveNoPartBehind) {
+    const File file = File::document("photo.jpg");
+    paint(file, Qt::blue);
+    const QByteArray old = *platform.files.read(file);
+    SmallDisk disk(dataDir.path(), 1LL << 40);
+    // A small picture comes in one piece, a large one in many.
+    for (const qsizetype size : {qsizetype{0}, qsizetype{1} << 20}) {
+        server.answer("photo.jpg", pictureBytes(Qt::red, size));
+        for (const int error : {EIO, ENOSPC}) {
+            SCOPED_TRACE(QString("%1 bytes, error %2").arg(size).arg(error).toStdString());
+            disk.failWrites(error);
+            EXPECT_EQ(download(root + "photo.jpg", file), Download::Refused);
+            EXPECT_THAT(storedFiles(), ElementsAre("photo.jpg"));
+            EXPECT_EQ(platform.files.read(file), old);
+        }
+    }
+}
+
+TEST_F(Network, FoldersLeaveTheDiskItsReserveAndAFullDiskMakesRoomForWhatIsDrawn) {
+    // Half of it is the reserve.
+    SmallDisk disk(dataDir.path(), 100 << 20);
+    disk.fill(40 << 20);
+    const auto downloadInto = [&](const QString& name, const QColor& color) {
+        server.answer(name, pictureBytes(color, 4 << 20));
+        return download(root + name, File::document(name));
+    };
+    const QColor colors[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int each = 0; each < 4; ++each)
+        ASSERT_EQ(downloadInto(QString("old%1.png").arg(each), colors[each]), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("old2.png", "old3.png"))
+        << "The disk's reserve holds them far below their bound.";
+    EXPECT_GE(disk.free(), 50 << 20);
+
+    addImage(layer, {File::document("old2.png"), {0, 0, 50, 50}});
+    pilot.settle();
+    // Others fill the disk but for a megabyte.
+    disk.fill(disk.free() + (40 << 20) - (1 << 20));
+    ASSERT_EQ(downloadInto("new.png", Qt::magenta), Download::Stored);
+    addImage(layer, {File::document("new.png"), {50, 0, 50, 50}});
+    pilot.settle();
+    EXPECT_EQ(colorAt({25, 25}), QColor(Qt::blue));
+    EXPECT_EQ(colorAt({75, 25}), QColor(Qt::magenta));
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("old2.png", "new.png"));
+}
+
+TEST_F(Network, LinksInTheFoldersAreNeverFollowed) {
+    QTemporaryDir outside;
+    const QDir away(outside.path());
+    ASSERT_TRUE(away.mkpath("folder"));
+    const auto writeOutside = [&](const QString& name) {
+        QFile file(away.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(pictureBytes(Qt::green, 600)) == 600);
+        // Used longest ago: the first to go, were it counted.
+        file.setFileTime(QDateTime::currentDateTime().addYears(-1), QFileDevice::FileAccessTime);
+    };
+    writeOutside("folder/outside.jpg");
+    writeOutside("outside.jpg");
+    const auto outsideAsItWas = [&] {
+        QStringList found;
+        for (QDirIterator each(away.path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+             each.hasNext();)
+            found.append(away.relativeFilePath(each.next()));
+        EXPECT_THAT(found, UnorderedElementsAre("folder", "folder/outside.jpg", "outside.jpg"));
+        for (const char* name : {"folder/outside.jpg", "outside.jpg"}) {
+            QFile file(away.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == pictureBytes(Qt::green, 600));
+        }
+    };
+    const std::pair<Folder, QString> folders[] = {
+        {Folder::Documents, ""}, {Folder::Documents, "beaches"}, {Folder::Temporary, ""}};
+    const auto pathOf = [&](Folder folder, const QString& subfolder) {
+        return platform.files.path({folder, subfolder, "x"}).chopped(2);
+    };
+    const auto linkedFolder = [](const QString& subfolder) {
+        return subfolder.isEmpty() ? QString("elsewhere") : subfolder + "/elsewhere";
+    };
+    const auto linkOutFrom = [&](Folder folder, const QString& subfolder) {
+        ASSERT_TRUE(platform.files.makeFolder(folder, subfolder));
+        const QDir inside(pathOf(folder, subfolder));
+        ASSERT_TRUE(QFile::link(away.filePath("folder"), inside.filePath("elsewhere")));
+        ASSERT_TRUE(QFile::link(away.filePath("outside.jpg"), inside.filePath("linked.jpg")));
+    };
+
+    // Counted and made room in at launch,
+    for (const auto& [folder, subfolder] : folders)
+        linkOutFrom(folder, subfolder);
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    server.answer("large.jpg", pictureBytes(Qt::red, 900));
+    EXPECT_EQ(downloadBy(limited, root + "large.jpg", File::document("large.jpg")), Download::Stored);
+    outsideAsItWas();
+    for (const auto& [folder, subfolder] : folders) {
+        const QFileInfo madeAgain(pathOf(folder, linkedFolder(subfolder)));
+        EXPECT_TRUE(madeAgain.isDir() && !madeAgain.isSymLink()) << madeAgain.filePath().toStdString();
+        EXPECT_FALSE(QFileInfo(platform.files.path({folder, subfolder, "linked.jpg"})).isSymLink());
+    }
+
+    // and read, written and replaced later.
+    for (const auto& [folder, subfolder] : folders) {
+        QDir(pathOf(folder, linkedFolder(subfolder))).removeRecursively();
+        linkOutFrom(folder, subfolder);
+        EXPECT_FALSE(platform.files.exists({folder, subfolder, "linked.jpg"}));
+        EXPECT_FALSE(platform.files.read({folder, subfolder, "linked.jpg"}));
+        for (const File& file :
+             {File{folder, subfolder, "linked.jpg"}, File{folder, linkedFolder(subfolder), "new.jpg"}}) {
+            EXPECT_EQ(downloadBy(limited, root + "large.jpg", file), Download::Stored);
+            EXPECT_EQ(platform.files.read(file), pictureBytes(Qt::red, 900));
+        }
+    }
+    outsideAsItWas();
+}
+
 TEST_F(Network, NameThatIsNotPlainIsNeverReadOrWritten) {
     server.answer("fine", fresh);
     platform.files.write(File::temporary("secret"), "old");
@@ -373,6 +549,24 @@ TEST(AnswerOfAReply, BodyShorterThanItsDeclaredLengthIsNoneUnlessQtUnpackedIt) {
         EXPECT_EQ(answer.isError, !isAnswer);
         EXPECT_EQ(answer.body, isAnswer ? given.body : "");
     }
+}
+
+TEST_F(Network, BodyStillInTheReplyAtItsEndGoesToTheFileToo) {
+    const QByteArray body = pictureBytes(Qt::green, 100 << 10);
+    auto* reply = new FinishedReply({.asked = "identity", .declaredLength = body.size(), .body = body});
+    DiskQueue disk;
+    const File file = File::document("photo.jpg");
+    std::optional<Kept> kept;
+    new Request(platform.clock, *reply, body.size(),
+                std::make_unique<PartFile>(disk, platform.files, file, [](const Action& then) { then(); }),
+                [&](const Answer&, std::unique_ptr<PartFile> part) {
+                    part->keep([&](Kept given) { kept = given; });
+                });
+    // It ends before it told of any of its body.
+    Q_EMIT reply->finished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return kept.has_value(); }, 20'000));
+    EXPECT_EQ(kept->outcome, Kept::Whole);
+    EXPECT_EQ(platform.files.read(file), body);
 }
 
 TEST_F(Network, CompressedPictureCutShortIsAFailedTryAndCompressedJsonStillUnpacks) {
@@ -567,6 +761,8 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
         QFile written(platform.files.path(file));
         written.open(QIODevice::ReadWrite);
         written.setFileTime(now.addSecs(-3600LL * hoursAgo), QFileDevice::FileAccessTime);
+        // Written in the opposite order, as a download replaced each: the last use alone tells.
+        written.setFileTime(now.addSecs(-3600LL * (10 - hoursAgo)), QFileDevice::FileModificationTime);
     };
     keepUsed("kelmor.sqlite", 100, 9);
     keepUsed("notes.txt", 100, 9);
@@ -608,6 +804,27 @@ TEST_F(Network, DownloadsCountWhatOthersWriteBesideThem) {
     notes.close();
     EXPECT_EQ(downloadInto("second.jpg"), Download::Stored);
     EXPECT_THAT(storedFiles(), UnorderedElementsAre("notes.db", "second.jpg"));
+}
+
+TEST_F(Network, DrawingAPictureUsesItNow) {
+    const auto usedHoursAgo = [&](const QString& name, int hours) {
+        const File file = File::document(name);
+        paint(file, Qt::red);
+        QFile written(platform.files.path(file));
+        ASSERT_TRUE(written.open(QIODevice::ReadWrite) && written.resize(300));
+        written.setFileTime(QDateTime::currentDateTime().addSecs(-3600LL * hours),
+                            QFileDevice::FileAccessTime);
+    };
+    usedHoursAgo("drawn.png", 2);
+    usedHoursAgo("left.png", 1);
+    // Nothing on screen is kept here: the last use alone decides.
+    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    const Item drawn = addImage(layer, {File::document("drawn.png"), {0, 0, 50, 50}});
+    pilot.settle();
+    drawn.remove();
+    server.answer("new.jpg", pictureBytes(Qt::red, 500));
+    EXPECT_EQ(downloadBy(limited, root + "new.jpg", File::document("new.jpg")), Download::Stored);
+    EXPECT_THAT(storedFiles(), UnorderedElementsAre("drawn.png", "new.jpg"));
 }
 
 TEST_F(Network, PictureOnScreenStaysWhenDownloadsMakeRoom) {

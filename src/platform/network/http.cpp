@@ -61,7 +61,9 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
         return {};
     }
     const QString path = files_.path(file);
-    return send(address, std::make_unique<PartFile>(disk_, path),
+    auto part = std::make_unique<PartFile>(
+        disk_, files_, file, [this](Action then) { folders_.makeRoomForWrite(std::move(then)); });
+    return send(address, std::move(part),
                 [this, path, onEnd = std::move(onEnd)](const Answer& answer, std::unique_ptr<PartFile> body) {
                     const Download outcome = answer.isError ? Download::Failed : Download::Refused;
                     if (answer.isSuccess())
@@ -76,7 +78,7 @@ Call Http::download(const QString& address, const File& file, DownloadHandler on
 void Http::store(const QString& path, std::unique_ptr<PartFile> file, const DownloadHandler& onEnd) {
     file->keep([this, path, onEnd](Kept kept) {
         if (kept.outcome == Kept::Whole)
-            folders_.add(path, kept.bytes, [this, onEnd] { end(onEnd, Download::Stored); });
+            folders_.add(path, kept.version, [this, onEnd] { end(onEnd, Download::Stored); });
         else
             end(onEnd, kept.outcome == Kept::NoPicture ? Download::Failed : Download::Refused);
     });

@@ -40,7 +40,8 @@ private:
 struct HttpLimits {
     qint64 answerBytes = 16LL << 20;          ///< An answer to `get`, which is JSON.
     qint64 pictureBytes = largestPictureFile; ///< A download, which is a picture.
-    qint64 storedBytes = 256LL << 20;         ///< All that the app's folders hold, whoever wrote it.
+    /// All that the app's folders hold, whoever wrote it, where the disk leaves them that much.
+    qint64 storedBytes = 256LL << 20;
 };
 
 /// Asynchronous HTTP, with the time limits of a `Request`. A handler is called exactly once, and never from
@@ -55,8 +56,10 @@ public:
 
     Call get(const QString& address, AnswerHandler onAnswer);
     /// Replaces `file` only with the body of a complete 2xx answer, asked for without transfer compression,
-    /// that is a whole picture. The body goes to the disk as it comes, off this thread. Where the folders
-    /// then hold more than the limit, the pictures used longest ago are removed.
+    /// that is a whole picture. The body goes to the disk as it comes, off this thread, and is stored once
+    /// its folder is synced. Where the folders then hold more than the limit, or than the disk leaves them,
+    /// the pictures used longest ago are removed; so they are when the disk is full, and the write tried
+    /// once more.
     Call download(const QString& address, const File& file, DownloadHandler onEnd);
 
     /// Adds the names of files that must stay when downloads make room, such as the pictures on screen, asked

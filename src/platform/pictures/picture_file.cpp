@@ -1,9 +1,10 @@
 #include "platform/pictures/picture_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvena {
-namespace {
 
 FileVersion versionFrom(const struct stat& status) {
     return {.size = status.st_size,
@@ -11,11 +12,10 @@ FileVersion versionFrom(const struct stat& status) {
             .node = status.st_ino};
 }
 
-} // namespace
-
 FileVersion versionOf(const QString& path) {
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0 ||
+    // A link is no picture of ours, wherever it leads.
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0 ||
         !S_ISREG(status.st_mode))
         return {};
     return versionFrom(status);
@@ -29,7 +29,13 @@ MappedPicture::MappedPicture(const QString& path, const FileVersion& version) : 
         return;
     }
     struct stat status {};
-    if (!file_.open(QIODevice::ReadOnly) || ::fstat(file_.handle(), &status) != 0) {
+    // Never through a link, which may lead anywhere.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool opened =
+        descriptor >= 0 && file_.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (descriptor >= 0 && !opened)
+        ::close(descriptor);
+    if (!opened || ::fstat(file_.handle(), &status) != 0) {
         // A file that is still there but won't open says nothing of itself: no descriptor may be left.
         if (versionOf(path) == version)
             bytes_ = PictureFailure::Unavailable;

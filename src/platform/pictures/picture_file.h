@@ -8,6 +8,8 @@
 #include <optional>
 #include <variant>
 
+struct stat;
+
 namespace corvena {
 
 /// What tells one content of a file from the next, without reading it.
@@ -18,7 +20,9 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 
+/// Nothing, a size below zero, for a file that is missing or no plain file (a link included).
 [[nodiscard]] FileVersion versionOf(const QString& path);
+[[nodiscard]] FileVersion versionFrom(const struct stat& status);
 
 /// The file is gone or holds another version than the one asked for.
 struct ChangedMeanwhile {};
