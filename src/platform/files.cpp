@@ -9,12 +9,22 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvena {
 
 bool isPlainFileName(const QString& name) {
     const auto forbidden = [](QChar c) { return c == u'/' || c == u'\\' || c < u' '; };
     return !name.isEmpty() && name != u"." && !name.contains(u"..") && std::ranges::none_of(name, forbidden);
+}
+
+bool syncFolder(const QString& folder) {
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    const bool synced = ::fsync(handle) == 0;
+    ::close(handle);
+    return synced;
 }
 
 File File::resource(const QString& path) {
@@ -61,7 +71,8 @@ bool Files::write(const File& file, const QByteArray& content) const {
         !target.commit())
         return false;
     changed.send({.kind = FileChange::Written, .path = path(file), .bytes = content.size()});
-    return true;
+    // The commit synced the bytes and then put them in place under the name, which is the folder's to keep.
+    return syncFolder(folderPath(file.folder, file.subfolder));
 }
 
 bool Files::makeFolder(Folder folder, const QString& subfolder) const {

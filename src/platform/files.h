@@ -13,6 +13,11 @@ enum class Folder { Resource, Documents, Temporary };
 /// Whether `name` can only mean a file directly inside a folder.
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
+/// Makes the names in `folder` last through a power cut, such as that of a file just renamed or linked
+/// there: until then only the file's bytes are sure to be on the disk, not the name they go by. It waits for
+/// the disk, so it belongs off the GUI thread.
+bool syncFolder(const QString& folder);
+
 /// A file in one of the app's three folders. `name` may come from outside; `subfolder` never does.
 struct File {
     Folder folder = Folder::Documents;
@@ -44,7 +49,8 @@ public:
     /// Whether the file opens for reading.
     [[nodiscard]] bool exists(const File& file) const;
     [[nodiscard]] std::optional<QByteArray> read(const File& file) const;
-    /// Replaces the file whole or leaves it as it was. A missing subfolder is made.
+    /// Replaces the file whole or leaves it as it was, and answers true once the new file lasts through a
+    /// power cut. A missing subfolder is made. It waits for the disk, so it belongs off the GUI thread.
     bool write(const File& file, const QByteArray& content) const;
     bool makeFolder(Folder folder, const QString& subfolder) const;
     /// Notes in the file that it was used now, for making room by removing what was used longest ago. It is

@@ -1,7 +1,9 @@
 #include "catalogue/catalogue.h"
 
+#include "catalogue/database_file.h"
 #include "catalogue/sync.h"
 #include "database_dump.h"
+#include "support/disk_calls.h"
 #include "support/printers.h"
 
 #include <QFile>
@@ -142,6 +144,17 @@ TEST_F(CatalogueFile, CorruptFileHasNoVersionAndIsStartedAfresh) {
     }
 }
 
+TEST_F(CatalogueFile, NewTablesAreOnTheDiskBeforeTheyTakeTheFilesPlace) {
+    for (const char* step : {"updateMenu1", "updateDBversionID"}) {
+        SCOPED_TRACE(step);
+        const DiskCalls calls;
+        store(step, "[[1, 2, 3]]");
+        EXPECT_TRUE(calls.placedDurably(path, path + draftSuffix));
+    }
+    EXPECT_EQ(catalogue.storedVersion(), 1);
+    EXPECT_EQ(catalogue.categoryTitle("1", 2), "3");
+}
+
 using CatalogueDeathTest = CatalogueFile;
 
 TEST_F(CatalogueDeathTest, KillInTheMiddleOfATableLeavesItAsItWas) {
@@ -156,9 +169,11 @@ TEST_F(CatalogueDeathTest, KillInTheMiddleOfATableLeavesItAsItWas) {
     };
     EXPECT_EXIT(catalogue.replace(titleTable, manyTitles(u'b'), dieLate), testing::KilledBySignal(SIGKILL),
                 "");
-    EXPECT_TRUE(QFile::exists(path + "-journal"));
+    EXPECT_TRUE(QFile::exists(path + draftSuffix));
     EXPECT_EQ(catalogue.storedVersion(), 42);
     EXPECT_TRUE(dumpTable(path, titleTable.name) == before);
+    store("updateMenu2", "[]");
+    EXPECT_FALSE(QFile::exists(path + draftSuffix));
 }
 
 } // namespace

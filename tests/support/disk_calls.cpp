@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -66,6 +67,22 @@ int DiskCalls::syncsOn(std::thread::id thread) const {
     return static_cast<int>(std::ranges::count_if(*recorded, [&](const DiskCall& call) {
         return call.kind == DiskCall::Sync && call.thread == thread;
     }));
+}
+
+bool DiskCalls::placedDurably(const QString& target, const QString& source) const {
+    const std::vector<DiskCall> made = calls();
+    const QString folder = QFileInfo(target).absolutePath();
+    const auto placed = std::ranges::find_if(made, [&](const DiskCall& call) {
+        return call.kind == DiskCall::Rename && call.target == target;
+    });
+    const auto syncOf = [](auto matches) {
+        return [matches](const DiskCall& call) { return call.kind == DiskCall::Sync && matches(call.path); };
+    };
+    return placed != made.end() &&
+           std::any_of(made.begin(), placed, syncOf([&](const QString& path) {
+                           return source.isEmpty() ? path != folder : path == source;
+                       })) &&
+           std::any_of(placed, made.end(), syncOf([&](const QString& path) { return path == folder; }));
 }
 
 } // namespace corvena
