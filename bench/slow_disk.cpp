@@ -34,22 +34,24 @@ SlowDisk::~SlowDisk() {
 
 } // namespace corvena::bench
 
-// The stand-ins, which wait and then hand the call on unchanged.
-extern "C" int fsync(int descriptor) {
+// The stand-ins, which wait and then hand the call on unchanged. Their parameters bear the C library's names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" int fsync(int __fd) {
     static const auto real = corvena::bench::next<int(int)>("fsync");
     corvena::bench::waitForTheDisk();
-    return real(descriptor);
+    return real(__fd);
 }
 
-extern "C" int fdatasync(int descriptor) {
+extern "C" int fdatasync(int __fildes) {
     static const auto real = corvena::bench::next<int(int)>("fdatasync");
     corvena::bench::waitForTheDisk();
-    return real(descriptor);
+    return real(__fildes);
 }
 
-extern "C" int msync(void* address, size_t length, int flags) {
+extern "C" int msync(void* __addr, size_t __len, int __flags) {
     static const auto real = corvena::bench::next<int(void*, size_t, int)>("msync");
-    if (flags & MS_SYNC)
+    if (__flags & MS_SYNC)
         corvena::bench::waitForTheDisk();
-    return real(address, length, flags);
+    return real(__addr, __len, __flags);
 }
+// NOLINTEND(bugprone-reserved-identifier)
