@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <semaphore>
+#include <thread>
 
 namespace corvena {
 
@@ -153,6 +155,30 @@ TEST_F(CatalogueFile, NewTablesAreOnTheDiskBeforeTheyTakeTheFilesPlace) {
     }
     EXPECT_EQ(catalogue.storedVersion(), 1);
     EXPECT_EQ(catalogue.categoryTitle("1", 2), "3");
+}
+
+TEST_F(CatalogueFile, ReadersSeeTheOldTableWholeWhileANewOneIsWritten) {
+    store("updateDBversionID", "[[42]]");
+    ASSERT_TRUE(catalogue.replace(titleTable, manyTitles(u'a')));
+    const auto before = catalogue.categoryTitle("1", 2);
+    ASSERT_TRUE(before);
+    std::binary_semaphore halfWritten{0};
+    std::binary_semaphore read{0};
+    std::thread writer([&] {
+        catalogue.replace(titleTable, manyTitles(u'b'), [&](int number) {
+            if (number == 3900) {
+                halfWritten.release();
+                (void)read.try_acquire_for(20s);
+            }
+        });
+    });
+    const bool paused = halfWritten.try_acquire_for(20s);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(catalogue.categoryTitle("1", 2), before);
+    EXPECT_EQ(catalogue.storedVersion(), 42);
+    read.release();
+    writer.join();
+    EXPECT_NE(catalogue.categoryTitle("1", 2), before);
 }
 
 using CatalogueDeathTest = CatalogueFile;
