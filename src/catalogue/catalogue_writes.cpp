@@ -79,12 +79,8 @@ bool Catalogue::replace(const TableLayout& table, const std::vector<Record>& rec
     const QString path = files_.path(databaseFile());
     const QString draft = path + draftSuffix;
     QFile::remove(draft); // Left by a run that was ended.
-    const bool startAfresh = isCorrupt(files_);
-    // A journal left beside the file would be played back into the new one.
-    if (startAfresh)
-        QFile::remove(path + "-journal");
     try {
-        if (!startAfresh && QFile::exists(path)) {
+        if (!isCorrupt(files_) && QFile::exists(path)) {
             SQLite::Database catalogue = openDatabase(files_);
             SQLite::Statement copy(catalogue, "VACUUM INTO ?");
             copy.bind(1, draft.toStdString());
@@ -100,6 +96,9 @@ bool Catalogue::replace(const TableLayout& table, const std::vector<Record>& rec
         QFile::remove(draft);
         return false;
     }
+    // A journal of the file that the draft replaces would be played back into the draft. Nobody writes in the
+    // file itself any more; the copy above played back any that an earlier version left there.
+    QFile::remove(path + "-journal");
     if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(draft);
         return false;

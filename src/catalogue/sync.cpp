@@ -106,7 +106,8 @@ void Sync::receive(const SyncStep& step, const Answer& answer, bool reachable) {
 void Sync::store(const SyncStep& step, std::function<Stored()> storing) {
     app_.platform.disk.run(std::move(storing), requests_[&step].guard([this, &step](Stored stored) {
         states_[&step] = !stored ? State::Failed : *stored == 0 ? State::StoredEmpty : State::Stored;
-        // As the last of the records sets it.
+        // Where the last record leaves it: the records are stored in one piece, so nothing sees the values
+        // on the way there.
         if (stored.value_or(0) > 0 && step.advancesProgress)
             updateProgress_ = 100;
         told();
@@ -115,7 +116,7 @@ void Sync::store(const SyncStep& step, std::function<Stored()> storing) {
 
 void Sync::told() {
     if (heldVersion_ && tablesOutcome() == Outcome::Succeeded) {
-        // Told in its turn like an answer.
+        // Stored after the tables on the disk too, since the disk's thread takes its work in order.
         store(versionStep(), [catalogue = catalogue_, row = *std::exchange(heldVersion_, std::nullopt)] {
             return catalogue.replace(versionStep().table, row) ? Stored(row.size()) : std::nullopt;
         });
