@@ -17,7 +17,7 @@ protected:
         EXPECT_TRUE(std::ranges::any_of(calls.calls(), [](const DiskCall& call) {
             return call.kind == DiskCall::Sync && call.thread != std::this_thread::get_id();
         })) << "Nothing was synced at all.";
-        EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 64 << 10)
+        EXPECT_LT(bytesWrittenByThisThread() - writtenBefore, 16 << 10)
             << "Files were written on this thread.";
     }
 };
