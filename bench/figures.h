@@ -27,6 +27,7 @@ using Figures = std::vector<Figure>;
 [[nodiscard]] Figures measureTours();
 [[nodiscard]] Figures measureCaptions();
 [[nodiscard]] Figures measureDownloads();
+[[nodiscard]] Figures measureDiskHolds();
 
 /// The sample that this share of all samples does not exceed.
 [[nodiscard]] inline double quantile(std::vector<double> samples, double share) {

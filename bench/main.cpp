@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     };
     row("offscreen, software renderer", "measured", "baseline", "ratio", "target");
     for (const auto measure : {measureLaunch, measureStoring, measureListing, measurePictures, measureTours,
-                               measureCaptions, measureDownloads})
+                               measureCaptions, measureDownloads, measureDiskHolds})
         for (const Figure& figure : measure()) {
             const auto amount = [&](double value) {
                 return QString::number(value, 'f', 1) + u' ' + figure.unit;

@@ -3,6 +3,8 @@
 #include "core/scene_names.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace corvena::bench {
@@ -22,6 +24,17 @@ std::unique_ptr<Driver> Rig::launch(const QString& scene, Time time) const {
                                    .time = time},
                           .scene = scene};
     return std::make_unique<Driver>(options, Settings::from(environment));
+}
+
+const QByteArray& largeCatalogueAnswer() {
+    static const QByteArray body = [] {
+        QJsonArray records;
+        for (int id = 1; id <= 20'000; ++id)
+            records.append(QJsonArray{QString::number(id), QString::number(id % 4 + 1),
+                                      QString("Subcategoría %1").arg(id)});
+        return QJsonDocument(records).toJson(QJsonDocument::Compact);
+    }();
+    return body;
 }
 
 double residentMiB(const QString& process) {

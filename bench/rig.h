@@ -18,6 +18,9 @@ struct Rig {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
 
+/// A sync step's answer of 20,000 subcategory names.
+[[nodiscard]] const QByteArray& largeCatalogueAnswer();
+
 /// `process` is a process id, or "self".
 [[nodiscard]] double residentMiB(const QString& process);
 

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/sync.h"
 #include "figures.h"
+#include "rig.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -13,17 +14,6 @@
 namespace corvena::bench {
 namespace {
 
-const QByteArray& answer() {
-    static const QByteArray body = [] {
-        QJsonArray records;
-        for (int id = 1; id <= 20'000; ++id)
-            records.append(QJsonArray{QString::number(id), QString::number(id % 4 + 1),
-                                      QString("Subcategoría %1").arg(id)});
-        return QJsonDocument(records).toJson(QJsonDocument::Compact);
-    }();
-    return body;
-}
-
 void bareParsingAndInserts(benchmark::State& state) {
     const QTemporaryDir folder;
     while (state.KeepRunning()) {
@@ -32,7 +22,7 @@ void bareParsingAndInserts(benchmark::State& state) {
         SQLite::Transaction transaction(database);
         database.exec("DROP TABLE IF EXISTS t; CREATE TABLE t (id INTEGER PRIMARY KEY, a, b, c)");
         SQLite::Statement insert(database, "INSERT INTO t VALUES (NULL, ?, ?, ?)");
-        for (const QJsonValue record : QJsonDocument::fromJson(answer()).array()) {
+        for (const QJsonValue record : QJsonDocument::fromJson(largeCatalogueAnswer()).array()) {
             for (int field = 0; field < 3; ++field)
                 insert.bind(field + 1, record[field].toString().toStdString());
             insert.exec();
@@ -46,7 +36,8 @@ void syncStep(benchmark::State& state) {
     const QTemporaryDir folder;
     const Files files({}, folder.path());
     while (state.KeepRunning())
-        if (!Catalogue(files).replace(Sync::find("updateMenu2")->table, parseRecords(answer()).value()))
+        if (!Catalogue(files).replace(Sync::find("updateMenu2")->table,
+                                      parseRecords(largeCatalogueAnswer()).value()))
             state.SkipWithError("the table was not stored");
 }
 

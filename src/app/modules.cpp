@@ -22,7 +22,7 @@ void Modules::load(const QString& name) {
     else if (name == overlayModule && !overlay_)
         overlay_.emplace(platform_);
     else if (name == copierModule && !std::exchange(infoFilesCopied_, true))
-        copyInfoFiles(platform_.files);
+        platform_.disk.run([&files = platform_.files] { copyInfoFiles(files); });
 }
 
 } // namespace corvena

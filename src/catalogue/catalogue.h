@@ -36,7 +36,8 @@ public:
                                                             int provincia) const;
 
     /// Replaces one table whole, or leaves it as it was and answers false. A corrupt file is started afresh.
-    /// `beforeRecord` is told the number, from 1, of each record about to be stored.
+    /// `beforeRecord` is told the number, from 1, of each record about to be stored. It waits for the disk,
+    /// so it belongs off the GUI thread; meanwhile the reads there see the catalogue as it was.
     bool replace(const TableLayout& table, const std::vector<Record>& records,
                  const std::function<void(int)>& beforeRecord = {}) const;
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::optional<CatalogueEntry>> selectSlots(const Files& files, const std::string& sql,
                                                        const QStringList& parameters) {
     try {
-        SQLite::Database database = openDatabase(files, false);
+        SQLite::Database database = openDatabase(files);
         SQLite::Statement query(database, sql);
         for (int i = 0; i < parameters.size(); ++i)
             query.bind(i + 1, parameters[i].toStdString());

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace corvena {
 namespace {
 
@@ -71,18 +73,37 @@ void refill(SQLite::Database& database, const TableLayout& table, const std::vec
 
 bool Catalogue::replace(const TableLayout& table, const std::vector<Record>& records,
                         const std::function<void(int)>& beforeRecord) const {
-    if (isCorrupt(files_))
-        for (const char* suffix : {"-journal", ""})
-            QFile::remove(files_.path(databaseFile()) + suffix);
+    // The catalogue is never written in place: a copy of it is, and then takes its place whole once it is on
+    // the disk. So a reader never waits for the writer nor sees half of what it writes, and a kill or a power
+    // cut at any moment leaves either the old catalogue or the new one.
+    const QString path = files_.path(databaseFile());
+    const QString draft = path + draftSuffix;
+    QFile::remove(draft); // Left by a run that was ended.
     try {
-        SQLite::Database database = openDatabase(files_, true);
+        if (!isCorrupt(files_) && QFile::exists(path)) {
+            SQLite::Database catalogue = openDatabase(files_);
+            SQLite::Statement copy(catalogue, "VACUUM INTO ?");
+            copy.bind(1, draft.toStdString());
+            copy.exec();
+        }
+        SQLite::Database database(draft.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // What a failed statement undoes is kept in memory; after a failure the draft is thrown away.
+        database.exec("PRAGMA journal_mode = MEMORY");
         SQLite::Transaction transaction(database);
         refill(database, table, records, beforeRecord);
         transaction.commit();
-        return true;
     } catch (const SQLite::Exception&) {
+        QFile::remove(draft);
         return false;
     }
+    // A journal of the file that the draft replaces would be played back into the draft. Nobody writes in the
+    // file itself any more; the copy above played back any that an earlier version left there.
+    QFile::remove(path + "-journal");
+    if (std::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(draft);
+        return false;
+    }
+    return syncFolder(files_.folder(Folder::Documents));
 }
 
 } // namespace corvena

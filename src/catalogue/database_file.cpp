@@ -4,14 +4,13 @@
 
 namespace corvena {
 
-SQLite::Database openDatabase(const Files& files, bool create) {
-    return SQLite::Database(files.path(databaseFile()).toStdString(),
-                            SQLite::OPEN_READWRITE | (create ? SQLite::OPEN_CREATE : 0));
+SQLite::Database openDatabase(const Files& files) {
+    return SQLite::Database(files.path(databaseFile()).toStdString(), SQLite::OPEN_READWRITE);
 }
 
 bool isCorrupt(const Files& files) {
     try {
-        return openDatabase(files, false).execAndGet("PRAGMA quick_check(1)").getString() != "ok";
+        return openDatabase(files).execAndGet("PRAGMA quick_check(1)").getString() != "ok";
     } catch (const SQLite::Exception& error) {
         return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
     }

@@ -46,7 +46,7 @@ void Sync::load(const SyncStep& step) {
                               [&platform] { platform.device.requestExit(); }});
     const bool reachable = app_.fuse1.checkInternet();
     if (step.dumpsAnswer)
-        platform.files.write(dumpFile(), {});
+        writeDump({});
     platform.http.get(app_.mydata.*step.base + step.endpoint,
                       requests_[&step].guard([this, &step, reachable](const Answer& answer) {
                           receive(step, answer, reachable);
@@ -74,36 +74,59 @@ Sync::Outcome Sync::outcome() const {
 
 void Sync::receive(const SyncStep& step, const Answer& answer, bool reachable) {
     if (step.dumpsAnswer && !answer.isError)
-        app_.platform.files.write(dumpFile(), answer.body);
+        writeDump(answer.body);
 
     const bool usable = reachable && answer.isSuccess();
-    if (&step == &versionStep()) {
-        if (usable) {
-            // A version that is no whole number leaves the table empty, so that the next launch syncs again.
-            const auto version = readVersionAnswer(answer.body).version;
-            heldVersion_ = version ? std::vector{Record(QJsonArray{*version})} : std::vector<Record>();
-        } else {
-            states_[&step] = State::Failed;
-        }
-    } else if (const auto records = usable ? parseRecords(answer.body) : std::nullopt) {
-        store(step, *records);
-    } else {
-        states_[&step] = State::Failed;
+    if (&step != &versionStep()) {
+        store(step,
+              [catalogue = catalogue_, &step, body = usable ? std::optional(answer.body) : std::nullopt] {
+                  const auto records = body ? parseRecords(*body) : std::nullopt;
+                  return records && catalogue.replace(step.table, *records) ? Stored(records->size())
+                                                                            : std::nullopt;
+              });
+        return;
     }
-    if (heldVersion_ && tablesOutcome() == Outcome::Succeeded)
-        store(versionStep(), *std::exchange(heldVersion_, std::nullopt));
+    std::optional<std::vector<Record>> row;
+    if (usable) {
+        // A version that is no whole number leaves the table empty, so that the next launch syncs again.
+        const auto version = readVersionAnswer(answer.body).version;
+        row = version ? std::vector{Record(QJsonArray{*version})} : std::vector<Record>();
+    }
+    // Though it stores nothing yet, it waits its turn, so that it is told after the answers before it.
+    app_.platform.disk.run([] { return true; },
+                           requests_[&step].guard([this, &step, row = std::move(row)](bool) {
+                               if (row)
+                                   heldVersion_ = row;
+                               else
+                                   states_[&step] = State::Failed;
+                               told();
+                           }));
+}
+
+void Sync::store(const SyncStep& step, std::function<Stored()> storing) {
+    app_.platform.disk.run(std::move(storing), requests_[&step].guard([this, &step](Stored stored) {
+        states_[&step] = !stored ? State::Failed : *stored == 0 ? State::StoredEmpty : State::Stored;
+        // Where the last record leaves it: the records are stored in one piece, so nothing sees the values
+        // on the way there.
+        if (stored.value_or(0) > 0 && step.advancesProgress)
+            updateProgress_ = 100;
+        told();
+    }));
+}
+
+void Sync::told() {
+    if (heldVersion_ && tablesOutcome() == Outcome::Succeeded) {
+        // Stored after the tables on the disk too, since the disk's thread takes its work in order.
+        store(versionStep(), [catalogue = catalogue_, row = *std::exchange(heldVersion_, std::nullopt)] {
+            return catalogue.replace(versionStep().table, row) ? Stored(row.size()) : std::nullopt;
+        });
+        return;
+    }
     changed.send();
 }
 
-void Sync::store(const SyncStep& step, const std::vector<Record>& records) {
-    const int before = updateProgress_;
-    const bool stored = catalogue_.replace(step.table, records, [&](int number) {
-        if (step.advancesProgress)
-            updateProgress_ = 10 + static_cast<int>(90 * static_cast<size_t>(number) / records.size());
-    });
-    if (!stored)
-        updateProgress_ = before;
-    states_[&step] = !stored ? State::Failed : records.empty() ? State::StoredEmpty : State::Stored;
+void Sync::writeDump(const QByteArray& content) const {
+    app_.platform.disk.run([&files = app_.platform.files, content] { files.write(dumpFile(), content); });
 }
 
 Sync::State Sync::stateOf(const SyncStep& step) const {

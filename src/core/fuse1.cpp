@@ -42,14 +42,18 @@ bool Fuse1::fileExists(const File& file) const {
     return platform_.files.exists(file);
 }
 
-Fuse1::Copy Fuse1::copyFile2(const QString& source, bool sourcePresent, const File& destination,
-                             bool overwrite) const {
-    if (!sourcePresent)
-        return Copy::NoSource;
-    if (!overwrite)
-        return Copy::Kept;
-    const auto content = platform_.files.read(File::resource(source));
-    return content && platform_.files.write(destination, *content) ? Copy::Done : Copy::Failed;
+void Fuse1::copyFile2(const QString& source, bool sourcePresent, const File& destination, bool overwrite,
+                      std::function<void(Copy)> then) const {
+    platform_.disk.run(
+        [&files = platform_.files, source, sourcePresent, destination, overwrite] {
+            if (!sourcePresent)
+                return Copy::NoSource;
+            if (!overwrite)
+                return Copy::Kept;
+            const auto content = files.read(File::resource(source));
+            return content && files.write(destination, *content) ? Copy::Done : Copy::Failed;
+        },
+        [then = std::move(then)](Copy copy) { callIfSet(then, copy); });
 }
 
 Fuse1::TextRows Fuse1::getTextRowsHeight(TextSpec text) const {

@@ -40,8 +40,10 @@ public:
     void createAlertBox3() const { alertToMainMenu(mydata_.msg3, Effect::FromTop); }
 
     [[nodiscard]] bool fileExists(const File& file) const;
-    /// Copies a resource. Whatever goes wrong, the destination stays as it was.
-    Copy copyFile2(const QString& source, bool sourcePresent, const File& destination, bool overwrite) const;
+    /// Copies a resource on the disk's thread, then tells `then` on this one how that went. Whatever goes
+    /// wrong, the destination stays as it was.
+    void copyFile2(const QString& source, bool sourcePresent, const File& destination, bool overwrite,
+                   std::function<void(Copy)> then = {}) const;
 
     /// Measures the text as it would wrap at the width of its rectangle.
     [[nodiscard]] TextRows getTextRowsHeight(TextSpec text) const;

@@ -94,7 +94,8 @@ bool Files::write(const File& file, const QByteArray& content) const {
         !target.commit())
         return false;
     changed.send({.kind = FileChange::Written, .path = path(file), .bytes = content.size()});
-    return true;
+    // The commit synced the bytes and then put them in place under the name, which is the folder's to keep.
+    return syncFolder(folderPath(file.folder, file.subfolder));
 }
 
 bool Files::makeFolder(Folder folder, const QString& subfolder) const {

@@ -13,8 +13,9 @@ enum class Folder { Resource, Documents, Temporary };
 /// Whether `name` can only mean a file directly inside a folder.
 [[nodiscard]] bool isPlainFileName(const QString& name);
 
-/// Makes the disk keep the names that the folder now holds, such as a file just renamed into it, so that
-/// they survive a power cut.
+/// Makes the names in `folderPath` last through a power cut, such as that of a file just renamed or linked
+/// there: until then only the file's bytes are sure to be on the disk, not the name they go by. It waits for
+/// the disk, so it belongs off the GUI thread.
 [[nodiscard]] bool syncFolder(const QString& folderPath);
 
 /// A file in one of the app's three folders. `name` may come from outside; `subfolder` never does.
@@ -49,7 +50,8 @@ public:
     [[nodiscard]] bool exists(const File& file) const;
     /// Nothing for a link in the app's own folders.
     [[nodiscard]] std::optional<QByteArray> read(const File& file) const;
-    /// Replaces the file whole or leaves it as it was. A missing subfolder is made.
+    /// Replaces the file whole or leaves it as it was, and answers true once the new file lasts through a
+    /// power cut. A missing subfolder is made. It waits for the disk, so it belongs off the GUI thread.
     bool write(const File& file, const QByteArray& content) const;
     /// Makes the folder and those above it; a link where one of the app's folders should be is replaced by
     /// the folder, its target left alone.

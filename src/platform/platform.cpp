@@ -32,9 +32,10 @@ bool hasDisplay() {
 
 Platform::Platform(const Host& host, const DisplayConfig& config)
     : clock(host.time), files(resourceDir(), host.dataDir),
-      device(host.model, host.language, host.connection), location(clock, host.location), http(clock, files),
-      launcher(!host.driven), social(clock), display(clock, files, host.pixels, config), themes(files),
-      alerts(display.alertLayer()), webViews(host.webEngine), audio(files, display), scenes(*this) {
+      device(host.model, host.language, host.connection), location(clock, host.location),
+      http(clock, files, disk), launcher(!host.driven), social(clock),
+      display(clock, files, host.pixels, config), themes(files), alerts(display.alertLayer()),
+      webViews(host.webEngine), audio(files, display), scenes(*this) {
     http.keep([this] { return display.shownPictures(); });
     display.show(host.driven ? WindowSize::Exact : WindowSize::FitDesktop, [this] { device.resumed.send(); });
 }

@@ -46,6 +46,8 @@ public:
 
     Clock clock;
     Files files;
+    /// Whatever makes the disk keep what was written runs here, off the GUI thread.
+    DiskQueue disk;
     Device device;
     Location location;
     Http http;

@@ -1,13 +1,17 @@
 #include "catalogue/catalogue.h"
 
+#include "catalogue/database_file.h"
 #include "catalogue/sync.h"
 #include "database_dump.h"
+#include "support/disk_calls.h"
 #include "support/printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <semaphore>
+#include <thread>
 
 namespace corvena {
 
@@ -142,6 +146,41 @@ TEST_F(CatalogueFile, CorruptFileHasNoVersionAndIsStartedAfresh) {
     }
 }
 
+TEST_F(CatalogueFile, NewTablesAreOnTheDiskBeforeTheyTakeTheFilesPlace) {
+    for (const char* step : {"updateMenu1", "updateDBversionID"}) {
+        SCOPED_TRACE(step);
+        const DiskCalls calls;
+        store(step, "[[1, 2, 3]]");
+        EXPECT_TRUE(calls.placedDurably(path, path + draftSuffix));
+    }
+    EXPECT_EQ(catalogue.storedVersion(), 1);
+    EXPECT_EQ(catalogue.categoryTitle("1", 2), "3");
+}
+
+TEST_F(CatalogueFile, ReadersSeeTheOldTableWholeWhileANewOneIsWritten) {
+    store("updateDBversionID", "[[42]]");
+    ASSERT_TRUE(catalogue.replace(titleTable, manyTitles(u'a')));
+    const auto before = catalogue.categoryTitle("1", 2);
+    ASSERT_TRUE(before);
+    std::binary_semaphore halfWritten{0};
+    std::binary_semaphore read{0};
+    std::thread writer([&] {
+        catalogue.replace(titleTable, manyTitles(u'b'), [&](int number) {
+            if (number == 3900) {
+                halfWritten.release();
+                (void)read.try_acquire_for(20s);
+            }
+        });
+    });
+    const bool paused = halfWritten.try_acquire_for(20s);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(catalogue.categoryTitle("1", 2), before);
+    EXPECT_EQ(catalogue.storedVersion(), 42);
+    read.release();
+    writer.join();
+    EXPECT_NE(catalogue.categoryTitle("1", 2), before);
+}
+
 using CatalogueDeathTest = CatalogueFile;
 
 TEST_F(CatalogueDeathTest, KillInTheMiddleOfATableLeavesItAsItWas) {
@@ -156,9 +195,11 @@ TEST_F(CatalogueDeathTest, KillInTheMiddleOfATableLeavesItAsItWas) {
     };
     EXPECT_EXIT(catalogue.replace(titleTable, manyTitles(u'b'), dieLate), testing::KilledBySignal(SIGKILL),
                 "");
-    EXPECT_TRUE(QFile::exists(path + "-journal"));
+    EXPECT_TRUE(QFile::exists(path + draftSuffix));
     EXPECT_EQ(catalogue.storedVersion(), 42);
     EXPECT_TRUE(dumpTable(path, titleTable.name) == before);
+    store("updateMenu2", "[]");
+    EXPECT_FALSE(QFile::exists(path + draftSuffix));
 }
 
 } // namespace

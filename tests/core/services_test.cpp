@@ -58,12 +58,19 @@ TEST_F(Services, CopyLeavesTheDestinationAloneUnlessItSucceeds) {
     const Files& files = platform().files;
     const File copy = File::document("copy");
     files.write(copy, "old");
-    EXPECT_EQ(fuse1.copyFile2("qmark.png.txt", false, copy, true), Fuse1::Copy::NoSource);
-    EXPECT_EQ(fuse1.copyFile2("qmark.png.txt", true, copy, false), Fuse1::Copy::Kept);
-    EXPECT_EQ(fuse1.copyFile2("missing", true, copy, true), Fuse1::Copy::Failed);
-    EXPECT_EQ(fuse1.copyFile2("images", true, copy, true), Fuse1::Copy::Failed);
+    const auto copied = [&](const QString& source, bool sourcePresent, bool overwrite) {
+        std::optional<Fuse1::Copy> outcome;
+        fuse1.copyFile2(source, sourcePresent, copy, overwrite, [&](Fuse1::Copy given) { outcome = given; });
+        EXPECT_FALSE(outcome) << "It was told before the disk had done it.";
+        app->settle();
+        return outcome;
+    };
+    EXPECT_EQ(copied("qmark.png.txt", false, true), Fuse1::Copy::NoSource);
+    EXPECT_EQ(copied("qmark.png.txt", true, false), Fuse1::Copy::Kept);
+    EXPECT_EQ(copied("missing", true, true), Fuse1::Copy::Failed);
+    EXPECT_EQ(copied("images", true, true), Fuse1::Copy::Failed);
     EXPECT_EQ(files.read(copy), "old");
-    EXPECT_EQ(fuse1.copyFile2("qmark.png.txt", true, copy, true), Fuse1::Copy::Done);
+    EXPECT_EQ(copied("qmark.png.txt", true, true), Fuse1::Copy::Done);
     EXPECT_EQ(files.read(copy), files.read(File::resource("qmark.png.txt")));
 }
 

@@ -63,9 +63,13 @@ TEST_F(DataFolder, ThatIsFullFromTheStartGivesTheSameAndRecoversWithRoom) {
     EXPECT_THAT(QDir(documentPath("")).entryList({"*.jpg*", "*.png*"}), IsEmpty())
         << "Part of a file was kept.";
 
+    // No table was stored, so this is a first run still.
+    EXPECT_FALSE(QFile::exists(documentPath("kelmor.sqlite")));
     full = {};
     launch();
-    app->until(scene::updateIntro);
+    app->until(scene::settings);
+    app->tap("options1");
+    app->until(scene::firstRunIntro);
     app->wait(19s);
     app->tap("wButton");
     app->until(scene::destinationChooser);

@@ -147,7 +147,8 @@ TEST_F(Network, PictureGoesToTheDiskOffThisThread) {
     server.intercept([&](const publisher::Request&, const publisher::Response&) {
         return publisher::Response{.body = body, .delivery = publisher::Delivery::Paced};
     });
-    Http http(clock, files);
+    DiskQueue disk;
+    Http http(clock, files, disk);
     http.download(server.root() + "photo.jpg", file, [](Download) {});
     if (QTest::qWaitFor([&] { return server.held() == 1; }, 20'000) && server.letPacedGo(2 << 20))
         (void)QTest::qWaitFor(
@@ -184,7 +185,8 @@ TEST(DownloadDeathTest, KillAmidADownloadKeepsTheOldFileAndNoPartOutlivesTheNext
     EXPECT_EQ(files.read(photo), old);
     ASSERT_THAT(documents.entryList({"*.part"}), testing::SizeIs(1))
         << "It was killed before any part was written.";
-    const Http launched(clock, files);
+    DiskQueue disk;
+    const Http launched(clock, files, disk);
     EXPECT_TRUE(QTest::qWaitFor([&] { return documents.entryList({"*.part"}).isEmpty(); }, 20'000));
     EXPECT_THAT(documents.entryList(QDir::Files), ElementsAre("photo.jpg"));
 }
@@ -387,7 +389,7 @@ TEST_F(Network, NameThatIsNotPlainIsNeverReadOrWritten) {
 }
 
 TEST_F(Network, PictureWhoseNameIsNotPlainIsNeverAskedForNorMakesRoomInTheWorkingFolder) {
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    Http limited(platform.clock, platform.files, platform.disk, {.storedBytes = 1000});
     QTemporaryDir working;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
@@ -453,7 +455,7 @@ TEST_F(Network, CertificateIsRefusedUntilItIsTrusted) {
     trusting.addCaCertificate(serving.localCertificate());
     QSslConfiguration::setDefaultConfiguration(trusting);
     const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(usual); });
-    Http fresh(platform.clock, platform.files);
+    Http fresh(platform.clock, platform.files, platform.disk);
     fresh.get(address, [this](const Answer& answer) { log.append(answer.body); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.inFlight() == 0; }, 20'000)) << "No answer came.";
     EXPECT_THAT(log, ElementsAre("hi"));
@@ -771,7 +773,7 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
     keepUsed("old.jpg", 200, 2);
     keepUsed("recent.jpg", 200, 1);
     // Its count is read at launch.
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    Http limited(platform.clock, platform.files, platform.disk, {.storedBytes = 1000});
     limited.keep([] { return QSet<QString>{"shown.jpg"}; });
     const auto downloadInto = [&](const QString& name, qint64 bytes) {
         server.answer(name, pictureBytes(Qt::red, bytes));
@@ -789,7 +791,7 @@ TEST_F(Network, DownloadsMakeRoomByRemovingThePicturesUsedLongestAgo) {
 }
 
 TEST_F(Network, DownloadsCountWhatOthersWriteBesideThem) {
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    Http limited(platform.clock, platform.files, platform.disk, {.storedBytes = 1000});
     const auto downloadInto = [&](const QString& name) {
         server.answer(name, pictureBytes(Qt::red, 300));
         std::optional<Download> outcome;

@@ -47,10 +47,12 @@ TEST_F(DiagnosticModules, LoadOnceARunAndTheOverlayLetsTouchesPass) {
     launch(scene::deviceInformation);
     EXPECT_THAT(texts(), ElementsAre("0", "0"));
     EXPECT_EQ(platform().clock.frameListeners(), 1);
+    app->settle();
     EXPECT_THAT(QDir(documentPath({})).entryList({"in*.txt"}), testing::SizeIs(20));
 
     QFile::remove(documentPath("info1_en.txt"));
     app->application.modules.load("copyInfoFiles");
+    app->settle();
     EXPECT_FALSE(QFile::exists(documentPath("info1_en.txt")));
 
     mydata().lastPage = scene::olderHelp;

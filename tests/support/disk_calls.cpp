@@ -7,6 +7,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
@@ -68,63 +69,80 @@ int DiskCalls::syncsOn(std::thread::id thread) const {
     }));
 }
 
+bool DiskCalls::placedDurably(const QString& target, const QString& source) const {
+    const std::vector<DiskCall> made = calls();
+    const QString folder = QFileInfo(target).absolutePath();
+    const auto placed = std::ranges::find_if(
+        made, [&](const DiskCall& call) { return call.kind == DiskCall::Rename && call.target == target; });
+    const auto syncOf = [](auto matches) {
+        return [matches](const DiskCall& call) { return call.kind == DiskCall::Sync && matches(call.path); };
+    };
+    return placed != made.end() && std::any_of(made.begin(), placed, syncOf([&](const QString& path) {
+                                                   return source.isEmpty() ? path != folder : path == source;
+                                               })) &&
+           std::any_of(placed, made.end(), syncOf([&](const QString& path) { return path == folder; }));
+}
+
 } // namespace corvena
 
-// The stand-ins. Each records its call, then hands it on unchanged.
+// The stand-ins. Each records its call, then hands it on unchanged. Their parameters bear the C library's
+// names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 using corvena::DiskCall;
 
-extern "C" int fsync(int descriptor) {
+extern "C" int fsync(int __fd) {
     static const auto real = corvena::next<int(int)>("fsync");
-    corvena::record(DiskCall::Sync, corvena::pathOf(descriptor));
-    return real(descriptor);
+    corvena::record(DiskCall::Sync, corvena::pathOf(__fd));
+    return real(__fd);
 }
 
-extern "C" int fdatasync(int descriptor) {
+extern "C" int fdatasync(int __fildes) {
     static const auto real = corvena::next<int(int)>("fdatasync");
-    corvena::record(DiskCall::Sync, corvena::pathOf(descriptor));
-    return real(descriptor);
+    corvena::record(DiskCall::Sync, corvena::pathOf(__fildes));
+    return real(__fildes);
 }
 
-extern "C" int msync(void* address, size_t length, int flags) {
+extern "C" int msync(void* __addr, size_t __len, int __flags) {
     static const auto real = corvena::next<int(void*, size_t, int)>("msync");
-    if (flags & MS_SYNC)
+    if (__flags & MS_SYNC)
         corvena::record(DiskCall::Sync, {});
-    return real(address, length, flags);
+    return real(__addr, __len, __flags);
 }
 
-extern "C" int rename(const char* from, const char* to) {
+extern "C" int rename(const char* __old, const char* __new) {
     static const auto real = corvena::next<int(const char*, const char*)>("rename");
-    corvena::record(DiskCall::Rename, corvena::pathAt(AT_FDCWD, from), corvena::pathAt(AT_FDCWD, to));
-    return real(from, to);
+    corvena::record(DiskCall::Rename, corvena::pathAt(AT_FDCWD, __old), corvena::pathAt(AT_FDCWD, __new));
+    return real(__old, __new);
 }
 
-extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+extern "C" int renameat(int __oldfd, const char* __old, int __newfd, const char* __new) {
     static const auto real = corvena::next<int(int, const char*, int, const char*)>("renameat");
-    corvena::record(DiskCall::Rename, corvena::pathAt(fromFolder, from), corvena::pathAt(toFolder, to));
-    return real(fromFolder, from, toFolder, to);
+    corvena::record(DiskCall::Rename, corvena::pathAt(__oldfd, __old), corvena::pathAt(__newfd, __new));
+    return real(__oldfd, __old, __newfd, __new);
 }
 
-extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+extern "C" int renameat2(int __oldfd, const char* __old, int __newfd, const char* __new, unsigned __flags) {
     static const auto real = corvena::next<int(int, const char*, int, const char*, unsigned)>("renameat2");
-    corvena::record(DiskCall::Rename, corvena::pathAt(fromFolder, from), corvena::pathAt(toFolder, to));
-    return real(fromFolder, from, toFolder, to, flags);
+    corvena::record(DiskCall::Rename, corvena::pathAt(__oldfd, __old), corvena::pathAt(__newfd, __new));
+    return real(__oldfd, __old, __newfd, __new, __flags);
 }
 
 // A file made without a name (O_TMPFILE, as QSaveFile does) is put in place by a link.
-extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+extern "C" int linkat(int __fromfd, const char* __from, int __tofd, const char* __to, int __flags) {
     static const auto real = corvena::next<int(int, const char*, int, const char*, int)>("linkat");
-    corvena::record(DiskCall::Rename, corvena::pathAt(fromFolder, from), corvena::pathAt(toFolder, to));
-    return real(fromFolder, from, toFolder, to, flags);
+    corvena::record(DiskCall::Rename, corvena::pathAt(__fromfd, __from), corvena::pathAt(__tofd, __to));
+    return real(__fromfd, __from, __tofd, __to, __flags);
 }
 
-extern "C" int unlink(const char* path) {
+extern "C" int unlink(const char* __name) {
     static const auto real = corvena::next<int(const char*)>("unlink");
-    corvena::record(DiskCall::Remove, corvena::pathAt(AT_FDCWD, path));
-    return real(path);
+    corvena::record(DiskCall::Remove, corvena::pathAt(AT_FDCWD, __name));
+    return real(__name);
 }
 
-extern "C" int unlinkat(int folder, const char* path, int flags) {
+extern "C" int unlinkat(int __fd, const char* __name, int __flag) {
     static const auto real = corvena::next<int(int, const char*, int)>("unlinkat");
-    corvena::record(DiskCall::Remove, corvena::pathAt(folder, path));
-    return real(folder, path, flags);
+    corvena::record(DiskCall::Remove, corvena::pathAt(__fd, __name));
+    return real(__fd, __name, __flag);
 }
+// NOLINTEND(bugprone-reserved-identifier)

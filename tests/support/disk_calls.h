@@ -30,6 +30,9 @@ public:
     [[nodiscard]] std::vector<DiskCall> calls() const;
     /// How many syncs `thread` made.
     [[nodiscard]] int syncsOn(std::thread::id thread) const;
+    /// Whether a file was put in place at `target` only after a sync of `source` (of any file when that is
+    /// empty), and its folder was synced after that: the order that keeps it through a power cut.
+    [[nodiscard]] bool placedDurably(const QString& target, const QString& source = {}) const;
 };
 
 } // namespace corvena

@@ -10,7 +10,8 @@
 namespace corvena {
 
 /// The real app on virtual time, with a data folder and a stand-in publisher of its own.
-/// The clock stands still for every request except those that the stand-in was told to hold.
+/// The clock stands still for the disk's work and for every request except those that the stand-in was told
+/// to hold.
 class Journey : public testing::Test {
 protected:
     Journey();

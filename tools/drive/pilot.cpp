@@ -96,7 +96,8 @@ void Pilot::awaitAnswers() {
         return std::min(platform_.http.inFlight(), connectionsPerServer) + platform_.webViews.loading() +
                (platform_.videos.newest().isLoading() ? 1 : 0) + platform_.display.decodingPictures();
     };
-    while (underWay() > held_()) {
+    // The disk's work is never held, and may be the very handling of a held answer.
+    while (underWay() > held_() || platform_.disk.underWay() > 0) {
         if (patience.hasExpired()) {
             platform_.http.abortAll();
             platform_.webViews.stopLoading();

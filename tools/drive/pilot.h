@@ -16,7 +16,7 @@ struct DriveError : std::runtime_error {
 void prepareOffscreenProcess();
 
 /// Works a platform as a user would, through real pointer and key events, and moves its clock.
-/// Every step returns with all that is due done and every request answered.
+/// Every step returns with all that is due done, every request answered and the disk's work handed back.
 class Pilot {
 public:
     Pilot(Platform& platform, Time time);

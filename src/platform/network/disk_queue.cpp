@@ -7,6 +7,14 @@ DiskQueue::DiskQueue() {
 }
 
 void DiskQueue::run(std::function<void()> task) {
+    ++underWay_;
+    start([this, task = std::move(task)] {
+        task();
+        --underWay_;
+    });
+}
+
+void DiskQueue::start(std::function<void()> task) {
     thread_.start(std::move(task));
 }
 

@@ -37,8 +37,8 @@ void Call::abort() const {
     endEarly(static_cast<QNetworkReply*>(reply_.data()));
 }
 
-Http::Http(Clock& clock, const Files& files, HttpLimits limits)
-    : clock_(clock), files_(files), limits_(limits), timers_(clock),
+Http::Http(Clock& clock, const Files& files, DiskQueue& disk, HttpLimits limits)
+    : clock_(clock), files_(files), limits_(limits), timers_(clock), disk_(disk),
       folders_(disk_, files, {files.folder(Folder::Documents), files.folder(Folder::Temporary)},
                limits.storedBytes) {}
 

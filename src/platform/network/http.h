@@ -51,7 +51,8 @@ public:
     static constexpr Millis silenceLimit = Request::silenceLimit;
     static constexpr int redirectLimit = 5;
 
-    Http(Clock& clock, const Files& files, HttpLimits limits = {});
+    /// Downloads go to the disk through `disk`.
+    Http(Clock& clock, const Files& files, DiskQueue& disk, HttpLimits limits = {});
     ~Http();
 
     Call get(const QString& address, AnswerHandler onAnswer);
@@ -85,8 +86,8 @@ private:
     const HttpLimits limits_;
     Timers timers_;
     int inFlight_ = 0;
-    DiskQueue disk_;
-    FolderKeeper folders_;                           // Made after the disk queue, and so gone before it.
+    DiskQueue& disk_;
+    FolderKeeper folders_;
     std::unique_ptr<QNetworkAccessManager> network_; // Made on first use, to keep it out of the launch.
 };
 
