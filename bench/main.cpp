@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::cout << line.toStdString() << std::endl;
     };
     row("offscreen, software renderer", "measured", "baseline", "ratio", "target");
-    for (const auto measure : {measureLaunch, measureStoring, measureListing, measurePictures, measureTours,
+    for (const auto measure : {measureLaunch, measureStoring, measureListing, measurePictures, measureLibraryPace, measureTours,
                                measureCaptions, measureDownloads})
         for (const Figure& figure : measure()) {
             const auto amount = [&](double value) {

@@ -87,7 +87,7 @@ QByteArray pngFile(QSize size, PngKind kind) {
     return file;
 }
 
-QByteArray jpegFile(QSize size, JpegKind kind) {
+QByteArray jpegFile(QSize size, JpegKind kind, const ColourAt& colourAt) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -112,7 +112,7 @@ QByteArray jpegFile(QSize size, JpegKind kind) {
     while (encoder.next_scanline < encoder.image_height) {
         const auto y = static_cast<int>(encoder.next_scanline);
         for (int x = 0; x < size.width(); ++x) {
-            const QRgb colour = testColourAt(x, y);
+            const QRgb colour = colourAt(x, y);
             JSAMPLE* pixel = row.data() + qsizetype(x) * kind.components;
             if (kind.components == 1) {
                 pixel[0] = static_cast<JSAMPLE>(qGray(colour));

@@ -4,6 +4,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <functional>
+
 namespace corvena {
 
 /// The colour that the test pictures have at each pixel: smooth, so that they pack fast and survive JPEG.
@@ -26,7 +28,11 @@ struct JpegKind {
     int sampling = 2; ///< Of the first component, across and down; the others have one.
 };
 
-[[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {});
+/// What a test picture holds at each pixel.
+using ColourAt = std::function<QRgb(int x, int y)>;
+
+/// A JPEG of `colourAt`, `testColourAt` unless another is given.
+[[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {}, const ColourAt& colourAt = testColourAt);
 
 /// A PNG chunk of that type, its length and CRC right.
 [[nodiscard]] QByteArray pngChunk(const QByteArray& type, const QByteArray& data);
