@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+#include <array>
+
 namespace corvena {
 namespace {
 
@@ -14,10 +16,56 @@ int firstOf(int at, int from, int to) {
     return static_cast<int>((qint64(at) * from + to - 1) / to);
 }
 
+/// The most pixels whose sums of a channel of eight bits fit in 16 bits, and whose averages `averageOf`
+/// finds exactly.
+constexpr int laneCount = 256;
+
+/// The four channels of a pixel spread to 16 bits each, blue, red, green and alpha from the lowest, so
+/// that up to `laneCount` pixels are summed in one addition each.
+quint64 spread(quint32 pixel) {
+    return (pixel & 0x00ff00ffU) | quint64(pixel & 0xff00ff00U) << 24;
+}
+
+/// Blue, green, red and alpha, from sums spread as `spread` makes them.
+std::array<quint32, 4> channelsOf(quint64 lanes) {
+    return {static_cast<quint32>(lanes & 0xffff), static_cast<quint32>(lanes >> 32 & 0xffff),
+            static_cast<quint32>(lanes >> 16 & 0xffff), static_cast<quint32>(lanes >> 48)};
+}
+
+/// Dividing by a count of at most `laneCount` is multiplying by its reciprocal, rounded up, and shifting
+/// down: for every sum of so many pixels, and half the count added to round, that is the quotient, exactly,
+/// and the product stays under 32 bits, so that two channels share each multiplication.
+constexpr int reciprocalShift = 24;
+constexpr auto reciprocals = [] {
+    std::array<quint64, laneCount + 1> all{};
+    for (quint64 count = 1; count <= laneCount; ++count)
+        all[count] = ((quint64{1} << reciprocalShift) + count - 1) / count;
+    return all;
+}();
+
+/// The pixel whose channels are the rounded averages of the sums in `lanes`, each of `count` pixels.
+quint32 averageOf(quint64 lanes, quint32 count) {
+    constexpr quint64 eachHalf = 0x1'0000'0001;
+    const quint64 half = count / 2 * eachHalf;
+    const quint64 reciprocal = reciprocals[count];
+    const quint64 blueRed =
+        (((lanes & 0xffff) | (lanes & 0xffff'0000) << 16) + half) * reciprocal >> reciprocalShift;
+    const quint64 greenAlpha =
+        (((lanes >> 32 & 0xffff) | (lanes >> 48) << 32) + half) * reciprocal >> reciprocalShift;
+    return static_cast<quint32>((blueRed & 0xff) | (greenAlpha & 0xff) << 8 | (blueRed >> 32 & 0xff) << 16 |
+                                (greenAlpha >> 32 & 0xff) << 24);
+}
+
+/// Whether the largest box is small enough for its sums to share a word.
+bool sharesLanes(QSize from, QSize to) {
+    const auto largest = [](int source, int made) { return (source + made - 1) / std::max(made, 1); };
+    return qint64{largest(from.width(), to.width())} * largest(from.height(), to.height()) <= laneCount;
+}
+
 } // namespace
 
 PictureShrinker::PictureShrinker(QSize from, QSize to, bool hasAlpha, bool inPasses)
-    : from_(from), to_(to), hasAlpha_(hasAlpha), inPasses_(inPasses),
+    : from_(from), to_(to), hasAlpha_(hasAlpha), inPasses_(inPasses), inLanes_(sharesLanes(from, to)),
       image_(to, hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32) {
     if (from == to || image_.isNull())
         return;
@@ -27,15 +75,19 @@ PictureShrinker::PictureShrinker(QSize from, QSize to, bool hasAlpha, bool inPas
     widths_.assign(static_cast<size_t>(to.width()), 0);
     for (const int column : columnOf_)
         ++widths_[static_cast<size_t>(column)];
-    sums_.assign(
-        size_t(4) * static_cast<size_t>(to.width()) * static_cast<size_t>(inPasses ? to.height() : 1), 0);
+    const size_t pixels = static_cast<size_t>(to.width()) * static_cast<size_t>(inPasses ? to.height() : 1);
+    if (inLanes_)
+        lanes_.assign(pixels, 0);
+    else
+        sums_.assign(4 * pixels, 0);
 }
 
 qint64 PictureShrinker::cost(QSize from, QSize to, bool inPasses) {
     const qint64 picture = qint64(to.width()) * to.height() * 4;
     if (from == to)
         return picture;
-    const qint64 sums = qint64(to.width()) * 16 * (inPasses ? to.height() : 1);
+    const bool inLanes = sharesLanes(from, to);
+    const qint64 sums = qint64(to.width()) * (inLanes ? 8 : 16) * (inPasses ? to.height() : 1);
     return picture + sums + qint64(from.width()) * 4 + qint64(to.width()) * 4;
 }
 
@@ -54,16 +106,40 @@ void PictureShrinker::add(int y, const quint32* pixels, int count, int first, in
             flush(sumsRow_, 0);
         sumsRow_ = outputRow;
     }
-    quint32* sums = sums_.data() + size_t(4) * static_cast<size_t>(to_.width()) *
-                                       static_cast<size_t>(inPasses_ ? outputRow : 0);
-    for (int each = 0; each < count; ++each) {
-        const QRgb pixel = hasAlpha_ ? qPremultiply(pixels[each]) : pixels[each];
-        const int column = first + each * step;
-        quint32* sum = sums + size_t(4) * static_cast<size_t>(columnOf_[static_cast<size_t>(column)]);
-        sum[0] += qBlue(pixel);
-        sum[1] += qGreen(pixel);
-        sum[2] += qRed(pixel);
-        sum[3] += qAlpha(pixel);
+    if (hasAlpha_)
+        addToSums<true>(inPasses_ ? outputRow : 0, pixels, count, first, step);
+    else
+        addToSums<false>(inPasses_ ? outputRow : 0, pixels, count, first, step);
+}
+
+template <bool premultiplies>
+void PictureShrinker::addToSums(int sumsRow, const quint32* pixels, int count, int first, int step) {
+    const auto pixel = [&](int each) { return premultiplies ? qPremultiply(pixels[each]) : pixels[each]; };
+    const size_t offset = static_cast<size_t>(to_.width()) * static_cast<size_t>(sumsRow);
+    const bool isWholeRow = first == 0 && step == 1 && count == from_.width();
+    if (inLanes_ && isWholeRow) {
+        // Each column made takes the run of source columns that falls on it, summed in lanes.
+        quint64* lanes = lanes_.data() + offset;
+        int each = 0;
+        for (const int width : widths_) {
+            quint64 sum = 0;
+            for (const int end = each + width; each < end; ++each)
+                sum += spread(pixel(each));
+            *lanes++ += sum;
+        }
+    } else if (inLanes_) {
+        for (int each = 0; each < count; ++each)
+            lanes_[offset + static_cast<size_t>(columnOf_[static_cast<size_t>(first + each * step)])] +=
+                spread(pixel(each));
+    } else {
+        for (int each = 0; each < count; ++each) {
+            quint32* sum =
+                sums_.data() +
+                4 * (offset + static_cast<size_t>(columnOf_[static_cast<size_t>(first + each * step)]));
+            const auto channels = channelsOf(spread(pixel(each)));
+            for (size_t channel = 0; channel < 4; ++channel)
+                sum[channel] += channels[channel];
+        }
     }
 }
 
@@ -71,17 +147,25 @@ void PictureShrinker::add(int y, const quint32* pixels, int count, int first, in
 void PictureShrinker::flush(int outputRow, int sumsRow) {
     const int height = firstOf(outputRow + 1, from_.height(), to_.height()) -
                        firstOf(outputRow, from_.height(), to_.height());
-    quint32* sums =
-        sums_.data() + size_t(4) * static_cast<size_t>(to_.width()) * static_cast<size_t>(sumsRow);
+    const size_t offset = static_cast<size_t>(to_.width()) * static_cast<size_t>(sumsRow);
     auto* row = reinterpret_cast<quint32*>(image_.scanLine(outputRow));
+    const quint32 opaque = hasAlpha_ ? 0 : 0xff00'0000;
+    if (inLanes_) {
+        quint64* lanes = lanes_.data() + offset;
+        for (int x = 0; x < to_.width(); ++x)
+            row[x] = averageOf(std::exchange(lanes[x], 0),
+                               static_cast<quint32>(widths_[static_cast<size_t>(x)] * height)) |
+                     opaque;
+        return;
+    }
+    // Boxes this large are few for the pixels they take, so plain division costs little here.
     for (int x = 0; x < to_.width(); ++x) {
-        quint32* sum = sums + size_t(4) * static_cast<size_t>(x);
-        const quint32 count = static_cast<quint32>(widths_[static_cast<size_t>(x)] * std::max(height, 1));
-        const auto average = [&](int channel) {
-            return static_cast<int>((sum[channel] + count / 2) / count);
+        const auto count = static_cast<quint32>(widths_[static_cast<size_t>(x)] * height);
+        quint32* sums = sums_.data() + 4 * (offset + static_cast<size_t>(x));
+        const auto average = [&](size_t channel) {
+            return static_cast<int>((std::exchange(sums[channel], 0) + count / 2) / count);
         };
         row[x] = qRgba(average(2), average(1), average(0), hasAlpha_ ? average(3) : 255);
-        std::fill_n(sum, 4, 0);
     }
 }
 
