@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
 #include <cmath>
 #include <cstdio> // The decoder's header needs it first.
+#include <cstring>
 
 #include <jpeglib.h>
+#include <png.h>
 
 namespace corvena {
 namespace {
@@ -97,6 +101,75 @@ TEST(PicturePixels, AJpegIsTheLibrarysOwnDecodeAtFullSizeAndItsBoxesShrunk) {
                         EXPECT_GE(psnr, scaledPsnrBound);
                     }
                 }
+}
+
+/// The PNG as libpng reads it, each kind expanded to eight bits of colour and alpha.
+QImage libpngPicture(const QByteArray& file) {
+    struct Source {
+        const QByteArray& file;
+        qsizetype at = 0;
+    } source{file};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_read_fn(png, &source, [](png_structp reader, png_bytep data, size_t length) {
+        auto& from = *static_cast<Source*>(png_get_io_ptr(reader));
+        std::memcpy(data, from.file.data() + from.at, length);
+        from.at += static_cast<qsizetype>(length);
+    });
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    QImage picture(static_cast<int>(png_get_image_width(png, info)),
+                   static_cast<int>(png_get_image_height(png, info)), QImage::Format_ARGB32);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < picture.height(); ++y)
+            png_read_row(png, picture.scanLine(y), nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return picture;
+}
+
+/// The palette PNG with a transparency for all but the last of its colours.
+QByteArray withTransparency(const QByteArray& png) {
+    const qsizetype palette = png.indexOf("PLTE") - 4;
+    const auto colours = static_cast<int>(qFromBigEndian<quint32>(png.constData() + palette) / 3);
+    QByteArray alphas;
+    for (int each = 0; each + 1 < colours; ++each)
+        alphas += static_cast<char>(each * 97 % 256);
+    const qsizetype after = palette + 12 + qsizetype{colours} * 3;
+    return png.first(after) + pngChunk("tRNS", alphas) + png.mid(after);
+}
+
+TEST(PicturePixels, APngIsWhatLibpngReadsShrunkByWholeBoxes) {
+    const std::pair<int, std::vector<int>> depths[] = {
+        {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+    for (const auto& [colourType, each] : depths)
+        for (const int depth : each)
+            for (const bool interlaced : {false, true})
+                for (const bool transparent : colourType == 3 ? std::vector{false, true} : std::vector{false})
+                    for (const QSize size : {QSize(37, 23), QSize(9, 9)}) {
+                        SCOPED_TRACE(testing::Message() << "colour type " << colourType << ", " << depth
+                                                        << " bits" << (interlaced ? ", interlaced" : "")
+                                                        << (transparent ? ", transparent" : "") << ", "
+                                                        << size.width() << "x" << size.height());
+                        QByteArray file = pngFile(size, {colourType, depth, interlaced});
+                        if (transparent)
+                            file = withTransparency(file);
+                        const auto shape = judgePicture(file);
+                        ASSERT_TRUE(shape);
+                        const QImage read = libpngPicture(file);
+                        for (const QSize to : {size, size - QSize(1, 1), QSize(4, 3), QSize(1, 1)}) {
+                            SCOPED_TRACE(testing::Message() << "at " << to.width() << "x" << to.height());
+                            const QImage made = decodedImage(decodePicture(file, *shape, to));
+                            const QImage expected = boxShrunk(
+                                shape->hasAlpha ? read : read.convertToFormat(QImage::Format_RGB32), to);
+                            EXPECT_EQ(made, expected);
+                        }
+                    }
 }
 
 } // namespace
