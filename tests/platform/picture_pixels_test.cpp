@@ -48,7 +48,7 @@ QImage libjpegPicture(const QByteArray& file, int eighths = jpegEighths) {
                    QImage::Format_RGB32);
     while (decoder.output_scanline < decoder.output_height) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(static_cast<int>(decoder.output_scanline)));
-        JSAMPROW line = reinterpret_cast<JSAMPROW>(row);
+        auto line = reinterpret_cast<JSAMPROW>(row);
         jpeg_read_scanlines(&decoder, &line, 1);
         for (int x = 0; isPrint && x < picture.width(); ++x) {
             const auto* ink = reinterpret_cast<const quint8*>(row + x);

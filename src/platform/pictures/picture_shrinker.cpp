@@ -45,6 +45,8 @@ constexpr auto reciprocals = [] {
 
 /// The pixel whose channels are the rounded averages of the sums in `lanes`, each of `count` pixels.
 quint32 averageOf(quint64 lanes, quint32 count) {
+    if (count == 1) // As often as not when shrinking by less than half: the pixel itself.
+        return static_cast<quint32>((lanes & 0x00ff00ff) | (lanes >> 24 & 0xff00ff00));
     constexpr quint64 eachHalf = 0x1'0000'0001;
     const quint64 half = count / 2 * eachHalf;
     const quint64 reciprocal = reciprocals[count];
@@ -121,21 +123,30 @@ void PictureShrinker::addToSums(int sumsRow, const quint32* pixels, int count, i
         // Each column made takes the run of source columns that falls on it, summed in lanes.
         quint64* lanes = lanes_.data() + offset;
         int each = 0;
-        for (const int width : widths_) {
-            quint64 sum = 0;
-            for (const int end = each + width; each < end; ++each)
-                sum += spread(pixel(each));
-            *lanes++ += sum;
+        size_t x = 0;
+        if (from_.width() < 2 * to_.width()) {
+            // Runs of one or two columns: the second of each is added or masked away, with no branch to
+            // mispredict. The last column is left to the plain loop, so that nothing past the row is read.
+            for (; x + 1 < widths_.size(); each += widths_[x++]) {
+                const quint64 second = spread(pixel(each + 1)) & (quint64{0} - quint64(widths_[x] - 1));
+                lanes[x] += spread(pixel(each)) + second;
+            }
         }
-    } else if (inLanes_) {
-        for (int each = 0; each < count; ++each)
-            lanes_[offset + static_cast<size_t>(columnOf_[static_cast<size_t>(first + each * step)])] +=
-                spread(pixel(each));
-    } else {
-        for (int each = 0; each < count; ++each) {
-            quint32* sum =
-                sums_.data() +
-                4 * (offset + static_cast<size_t>(columnOf_[static_cast<size_t>(first + each * step)]));
+        for (; x < widths_.size(); ++x) {
+            quint64 sum = 0;
+            for (const int end = each + widths_[x]; each < end; ++each)
+                sum += spread(pixel(each));
+            lanes[x] += sum;
+        }
+        return;
+    }
+    for (int each = 0; each < count; ++each) {
+        const int column = first + each * step;
+        const auto made = offset + static_cast<size_t>(columnOf_[static_cast<size_t>(column)]);
+        if (inLanes_) {
+            lanes_[made] += spread(pixel(each));
+        } else {
+            quint32* sum = sums_.data() + 4 * made;
             const auto channels = channelsOf(spread(pixel(each)));
             for (size_t channel = 0; channel < 4; ++channel)
                 sum[channel] += channels[channel];

@@ -25,7 +25,7 @@ public:
 
 private:
     template <bool premultiplies>
-    void addToSums(int outputRow, const quint32* pixels, int count, int first, int step);
+    void addToSums(int sumsRow, const quint32* pixels, int count, int first, int step);
     void flush(int outputRow, int sumsRow);
 
     QSize from_;
