@@ -95,8 +95,12 @@ std::pair<double, double> inTurn(int runs, const std::function<void()>& decode,
     std::vector<double> decodes;
     std::vector<double> anchors;
     for (int run = 0; run < runs; ++run) {
-        decodes.push_back(millisecondsOf(decode));
+        // Each goes first in every other run, so that neither always finds the other's memory in the caches.
+        if (run % 2 == 0)
+            decodes.push_back(millisecondsOf(decode));
         anchors.push_back(millisecondsOf(anchor));
+        if (run % 2 == 1)
+            decodes.push_back(millisecondsOf(decode));
     }
     return {quantile(decodes, 0.5), quantile(anchors, 0.5)};
 }

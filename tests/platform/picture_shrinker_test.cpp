@@ -67,6 +67,7 @@ TEST(PictureShrinker, MakesEachPixelTheRoundedAverageOfItsBoxToTheLastRowAndColu
         {{300, 20}, {2, 3}, true},
         {{300, 20}, {2, 3}, false, true, true},
         {{154, 115}, {108, 81}},
+        {{154, 115}, {108, 81}, true},
         {{3, 1}, {2, 1}},
     };
     for (const auto& [from, to, hasAlpha, inPasses, bright] : cases) {

@@ -53,6 +53,17 @@ void toScreenColours(quint32* row, int count) {
     }
 }
 
+/// libjpeg-turbo's fast colour conversion writes a row that starts on a 16-byte boundary past the cache, to
+/// memory; the shrinker reads each row at once, so it is given one that starts off the boundary, and stays
+/// in the cache.
+constexpr int rowSlack = 4;
+
+quint32* offTheBoundary(quint32* row) {
+    while (reinterpret_cast<quintptr>(row) % 16 != 4)
+        ++row;
+    return row;
+}
+
 struct Rows {
     PictureShrinker* shrinker;
     quint32* row;
@@ -108,14 +119,14 @@ qint64 jpegClaim(const PictureShape& shape, QSize to) {
     const int scale = jpegEighthsFor(shape.size, to);
     return shape.frameCoefficientBytes + decoderBuffers(shape, scale) +
            PictureShrinker::cost(jpegScaledSize(shape.size, scale), to, false) +
-           qint64(jpegScaledSize(shape.size, scale).width()) * 4;
+           qint64(jpegScaledSize(shape.size, scale).width() + rowSlack) * 4;
 }
 
 QImage decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
     const int scale = jpegEighthsFor(shape.size, to);
     const QSize decoded = jpegScaledSize(shape.size, scale);
     PictureShrinker shrinker(decoded, to, false, false);
-    std::vector<quint32> row(static_cast<size_t>(decoded.width()));
+    std::vector<quint32> row(static_cast<size_t>(decoded.width() + rowSlack));
     Watch watch;
     watch.stop = stop;
     jpeg_decompress_struct decoder{};
@@ -124,7 +135,7 @@ QImage decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to, cons
     watch.errors.emit_message = failOnWarning;
     watch.progress.progress_monitor = watchProgress;
     const bool isRead = readRows(decoder, file,
-                                 {&shrinker, row.data(), shape.size, scale,
+                                 {&shrinker, offTheBoundary(row.data()), shape.size, scale,
                                   shape.frameCoefficientBytes + decoderBuffers(shape, scale)});
     jpeg_destroy_decompress(&decoder);
     return isRead ? shrinker.take() : QImage();

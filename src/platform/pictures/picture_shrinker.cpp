@@ -2,7 +2,10 @@
 
 #include <QRgb>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <span>
 
 namespace corvena {
 namespace {
@@ -45,8 +48,6 @@ constexpr auto reciprocals = [] {
 
 /// The pixel whose channels are the rounded averages of the sums in `lanes`, each of `count` pixels.
 quint32 averageOf(quint64 lanes, quint32 count) {
-    if (count == 1) // As often as not when shrinking by less than half: the pixel itself.
-        return static_cast<quint32>((lanes & 0x00ff00ff) | (lanes >> 24 & 0xff00ff00));
     constexpr quint64 eachHalf = 0x1'0000'0001;
     const quint64 half = count / 2 * eachHalf;
     const quint64 reciprocal = reciprocals[count];
@@ -56,6 +57,14 @@ quint32 averageOf(quint64 lanes, quint32 count) {
         (((lanes >> 32 & 0xffff) | (lanes >> 48) << 32) + half) * reciprocal >> reciprocalShift;
     return static_cast<quint32>((blueRed & 0xff) | (greenAlpha & 0xff) << 8 | (blueRed >> 32 & 0xff) << 16 |
                                 (greenAlpha >> 32 & 0xff) << 24);
+}
+
+/// The same for a count of two to the power `shift`, all four lanes at once: half the count added, the
+/// lanes shifted down, and each masked from the bits that the next one shifted into it.
+quint32 averageByShift(quint64 lanes, int shift) {
+    constexpr quint64 eachLane = 0x0001'0001'0001'0001;
+    const quint64 averages = (lanes + (quint64{1} << shift >> 1) * eachLane) >> shift & 0x00ff'00ff'00ff'00ff;
+    return static_cast<quint32>((averages & 0x00ff'00ff) | (averages >> 24 & 0xff00'ff00));
 }
 
 /// Whether the largest box is small enough for its sums to share a word.
@@ -77,6 +86,8 @@ PictureShrinker::PictureShrinker(QSize from, QSize to, bool hasAlpha, bool inPas
     widths_.assign(static_cast<size_t>(to.width()), 0);
     for (const int column : columnOf_)
         ++widths_[static_cast<size_t>(column)];
+    widthsArePowersOfTwo_ =
+        std::ranges::all_of(widths_, [](int width) { return std::has_single_bit(unsigned(width)); });
     const size_t pixels = static_cast<size_t>(to.width()) * static_cast<size_t>(inPasses ? to.height() : 1);
     if (inLanes_)
         lanes_.assign(pixels, 0);
@@ -105,13 +116,49 @@ void PictureShrinker::add(int y, const quint32* pixels, int count, int first, in
     const int outputRow = scaled(y, from_.height(), to_.height());
     if (!inPasses_ && outputRow != sumsRow_) {
         if (sumsRow_ >= 0)
-            flush(sumsRow_, 0);
+            flush(std::exchange(sumsRow_, -1), 0);
+        const bool isWholeRow = first == 0 && step == 1 && count == from_.width();
+        if (isWholeRow && from_.width() < 2 * to_.width() &&
+            firstOf(outputRow + 1, from_.height(), to_.height()) == y + 1) {
+            if (hasAlpha_)
+                shrinkAcross<true>(outputRow, pixels);
+            else
+                shrinkAcross<false>(outputRow, pixels);
+            return;
+        }
         sumsRow_ = outputRow;
     }
     if (hasAlpha_)
         addToSums<true>(inPasses_ ? outputRow : 0, pixels, count, first, step);
     else
         addToSums<false>(inPasses_ ? outputRow : 0, pixels, count, first, step);
+}
+
+/// A row made of one source row, and of runs of one or two of its columns, needs no sums: each pixel is
+/// made at once.
+template <bool premultiplies>
+void PictureShrinker::shrinkAcross(int outputRow, const quint32* pixels) {
+    const auto pixel = [&](int each) { return premultiplies ? qPremultiply(pixels[each]) : pixels[each]; };
+    auto* row = reinterpret_cast<quint32*>(image_.scanLine(outputRow));
+    const quint32 opaque = hasAlpha_ ? 0 : 0xff00'0000;
+    const size_t last = widths_.size() - 1;
+    int each = 0;
+    // As in `addToSums`, the second of a run is masked away rather than branched over; the sums of two
+    // pixels fit in 16 bits a channel, two channels to a 32-bit word.
+    for (size_t x = 0; x < last; each += widths_[x++]) {
+        const auto second = static_cast<quint32>(widths_[x] - 1);
+        const quint32 mask = 0x00ff'00ffU & (0U - second);
+        const quint32 one = pixel(each);
+        const quint32 other = pixel(each + 1);
+        const quint32 blueRed = ((one & 0x00ff'00ff) + (other & mask) + (0x0001'0001 & mask)) >> second;
+        const quint32 greenAlpha =
+            ((one >> 8 & 0x00ff'00ff) + (other >> 8 & mask) + (0x0001'0001 & mask)) >> second;
+        row[x] = (blueRed & 0x00ff'00ff) | (greenAlpha & 0x00ff'00ff) << 8 | opaque;
+    }
+    quint64 sum = 0;
+    for (; each < from_.width(); ++each)
+        sum += spread(pixel(each));
+    row[last] = averageByShift(sum, widths_[last] - 1) | opaque;
 }
 
 template <bool premultiplies>
@@ -162,11 +209,17 @@ void PictureShrinker::flush(int outputRow, int sumsRow) {
     auto* row = reinterpret_cast<quint32*>(image_.scanLine(outputRow));
     const quint32 opaque = hasAlpha_ ? 0 : 0xff00'0000;
     if (inLanes_) {
-        quint64* lanes = lanes_.data() + offset;
-        for (int x = 0; x < to_.width(); ++x)
-            row[x] = averageOf(std::exchange(lanes[x], 0),
-                               static_cast<quint32>(widths_[static_cast<size_t>(x)] * height)) |
-                     opaque;
+        const std::span lanes(lanes_.data() + offset, static_cast<size_t>(to_.width()));
+        if (widthsArePowersOfTwo_ && std::has_single_bit(unsigned(height))) {
+            // Shrinking by less than half, or by a power of two, every box is of a power of two pixels.
+            const int rowShift = std::countr_zero(unsigned(height));
+            for (size_t x = 0; x < lanes.size(); ++x)
+                row[x] = averageByShift(lanes[x], rowShift + std::countr_zero(unsigned(widths_[x]))) | opaque;
+        } else {
+            for (size_t x = 0; x < lanes.size(); ++x)
+                row[x] = averageOf(lanes[x], static_cast<quint32>(widths_[x] * height)) | opaque;
+        }
+        std::ranges::fill(lanes, 0);
         return;
     }
     // Boxes this large are few for the pixels they take, so plain division costs little here.

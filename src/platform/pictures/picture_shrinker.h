@@ -25,6 +25,8 @@ public:
 
 private:
     template <bool premultiplies>
+    void shrinkAcross(int outputRow, const quint32* pixels);
+    template <bool premultiplies>
     void addToSums(int sumsRow, const quint32* pixels, int count, int first, int step);
     void flush(int outputRow, int sumsRow);
 
@@ -35,6 +37,7 @@ private:
     /// Whether every box is small enough for its four sums to share one word, 16 bits each; else each has
     /// 32 bits of its own.
     bool inLanes_;
+    bool widthsArePowersOfTwo_ = false; ///< Whether each column made takes a power of two source columns.
     QImage image_;
     std::vector<int> columnOf_;  ///< For each column of the source, the column of the picture made.
     std::vector<int> widths_;    ///< How many source columns fall on each column made.
