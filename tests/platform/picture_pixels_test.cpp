@@ -1,6 +1,6 @@
 #include "platform/pictures/jpeg_scale.h"
 #include "platform/pictures/picture_decoder.h"
-#include "support/box_shrink.h"
+#include "support/picture_checks.h"
 #include "support/picture_files.h"
 
 #include <gtest/gtest.h>
@@ -60,9 +60,6 @@ QImage libjpegPicture(const QByteArray& file, int eighths = jpegEighths) {
     return picture;
 }
 
-/// How far a picture shrunk from the decoder's smaller scales may be from its full-size pixels shrunk.
-constexpr double scaledPsnrBound = 18;
-
 TEST(PicturePixels, AJpegIsTheLibrarysOwnDecodeAtFullSizeAndItsBoxesShrunk) {
     std::vector<QSize> sizes;
     for (int side = 1; side <= 9; ++side)
@@ -82,8 +79,8 @@ TEST(PicturePixels, AJpegIsTheLibrarysOwnDecodeAtFullSizeAndItsBoxesShrunk) {
                     const auto shape = judgePicture(file);
                     ASSERT_TRUE(shape);
                     const QImage full = libjpegPicture(file);
-                    EXPECT_EQ(decodedImage(decodePicture(file, *shape, size)), full) << "At full size.";
-                    const QByteArray photo = jpegFile(size, kind, photoAt);
+                    EXPECT_EQ(differenceOf(decodedImage(decodePicture(file, *shape, size)), full), "")
+                        << "At full size.";
                     for (const QSize to : {QSize(1, 1), (size + QSize(1, 1)) / 2, size - QSize(1, 0),
                                            size * 3 / 8, size / 5}) {
                         if (to.isEmpty() || to == size)
@@ -93,14 +90,35 @@ TEST(PicturePixels, AJpegIsTheLibrarysOwnDecodeAtFullSizeAndItsBoxesShrunk) {
                         if (size.width() < 8 || size.height() < 8) {
                             EXPECT_EQ(eighths, jpegEighths) << "Under a block, it is made of its pixels.";
                         }
-                        const QImage made = decodedImage(decodePicture(file, *shape, to));
-                        EXPECT_EQ(made, boxShrunk(libjpegPicture(file, eighths), to));
-                        const double psnr =
-                            psnrOf(decodedImage(decodePicture(photo, *judgePicture(photo), to)),
-                                   boxShrunk(libjpegPicture(photo), to));
-                        EXPECT_GE(psnr, scaledPsnrBound);
+                        EXPECT_EQ(differenceOf(decodedImage(decodePicture(file, *shape, to)),
+                                               boxShrunk(libjpegPicture(file, eighths), to)),
+                                  "");
                     }
                 }
+}
+
+TEST(PicturePixels, AJpegDecodedAtASmallerScaleIsCloseToItsFullSizePixelsShrunk) {
+    // The further the size made is from a scale's, the more the boxes of the second shrinking stray from
+    // those of the full picture, by up to half a pixel made.
+    struct Case {
+        QSize from;
+        QSize to;
+        double decibels;
+    };
+    const Case cases[] = {{{300, 200}, {150, 100}, 44},
+                          {{300, 200}, {149, 95}, 29},
+                          {{300, 200}, {125, 85}, 30},
+                          {{300, 200}, {60, 40}, 21},
+                          {{300, 200}, {35, 20}, 14}};
+    for (const JpegKind kind : {JpegKind{}, JpegKind{1, false, 1}, JpegKind{4, true, 1}})
+        for (const auto& [from, to, decibels] : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << kind.components << " components, " << from.width() << " to " << to.width());
+            const QByteArray photo = jpegFile(from, kind, photoAt);
+            EXPECT_GE(psnrOf(decodedImage(decodePicture(photo, *judgePicture(photo), to)),
+                             boxShrunk(libjpegPicture(photo), to)),
+                      decibels);
+        }
 }
 
 /// The PNG as libpng reads it, each kind expanded to eight bits of colour and alpha.
@@ -167,7 +185,7 @@ TEST(PicturePixels, APngIsWhatLibpngReadsShrunkByWholeBoxes) {
                             const QImage made = decodedImage(decodePicture(file, *shape, to));
                             const QImage expected = boxShrunk(
                                 shape->hasAlpha ? read : read.convertToFormat(QImage::Format_RGB32), to);
-                            EXPECT_EQ(made, expected);
+                            EXPECT_EQ(differenceOf(made, expected), "");
                         }
                     }
 }

@@ -1,5 +1,5 @@
 #include "platform/pictures/picture_shrinker.h"
-#include "support/box_shrink.h"
+#include "support/picture_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -82,16 +82,7 @@ TEST(PictureShrinker, MakesEachPixelTheRoundedAverageOfItsBoxToTheLastRowAndColu
             for (int y = 0; y < from.height(); ++y)
                 shrinker.add(y, reinterpret_cast<const quint32*>(picture.constScanLine(y)), from.width());
         const QImage made = shrinker.take();
-        const QImage expected = boxShrunk(picture, to);
-        ASSERT_EQ(made.size(), to);
-        ASSERT_EQ(made.format(), expected.format());
-        if (made == expected)
-            continue;
-        for (int y = 0; y < to.height(); ++y)
-            for (int x = 0; x < to.width(); ++x)
-                ASSERT_EQ(QColor::fromRgba(made.pixel(x, y)).name(QColor::HexArgb).toStdString(),
-                          QColor::fromRgba(expected.pixel(x, y)).name(QColor::HexArgb).toStdString())
-                    << "at " << x << ", " << y;
+        EXPECT_EQ(differenceOf(made, boxShrunk(picture, to)), "");
     }
 }
 

@@ -5,12 +5,10 @@
 namespace corvena {
 namespace {
 
-/// A scale of two, four or eight eighths decodes through the fast transforms, and one takes only the first
-/// coefficient of each block; the others are transforms of plain code that cost more than the next of these
-/// scales up, even with the shrinking of the larger picture that it makes.
-bool isFast(int eighths) {
-    return eighths == 1 || eighths == 2 || eighths == 4 || eighths == jpegEighths;
-}
+/// The scales that decode through libjpeg-turbo's fast inverse transforms (two, four and eight eighths), or
+/// that take only the first coefficient of each block (one). Those between are plain code: each costs more
+/// than the next of these up, even with the shrinking of the larger picture that that one makes.
+constexpr int fastEighths[] = {1, 2, 4, jpegEighths};
 
 } // namespace
 
@@ -20,15 +18,16 @@ QSize jpegScaledSize(QSize size, int eighths) {
 }
 
 int jpegEighthsFor(QSize size, QSize to) {
-    // A picture smaller than a block would be made of a part of a block's transform, not of its pixels.
+    // A picture narrower or shorter than a block is a part of one: at a smaller scale its pixels would be
+    // made from the transform of the whole block, the encoder's padding with them.
     if (size.width() < jpegEighths || size.height() < jpegEighths)
         return jpegEighths;
-    int eighths = 1;
-    while (eighths < jpegEighths &&
-           !(jpegScaledSize(size, eighths).width() >= to.width() &&
-             jpegScaledSize(size, eighths).height() >= to.height() && isFast(eighths)))
-        ++eighths;
-    return eighths;
+    for (const int eighths : fastEighths) {
+        const QSize scaled = jpegScaledSize(size, eighths);
+        if (scaled.width() >= to.width() && scaled.height() >= to.height())
+            return eighths;
+    }
+    return jpegEighths;
 }
 
 } // namespace corvena

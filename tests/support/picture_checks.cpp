@@ -1,4 +1,4 @@
-#include "support/box_shrink.h"
+#include "support/picture_checks.h"
 
 #include <cmath>
 #include <limits>
@@ -36,6 +36,31 @@ QImage boxShrunk(const QImage& picture, QSize to) {
                 qRgba(average(0), average(1), average(2), hasAlpha ? average(3) : 255);
         }
     return shrunk;
+}
+
+std::string differenceOf(const QImage& made, const QImage& expected) {
+    if (made.size() != expected.size() || made.format() != expected.format())
+        return QString("%1x%2 of format %3 where %4x%5 of format %6 was expected")
+            .arg(made.width())
+            .arg(made.height())
+            .arg(made.format())
+            .arg(expected.width())
+            .arg(expected.height())
+            .arg(expected.format())
+            .toStdString();
+    for (int y = 0; y < made.height(); ++y)
+        for (int x = 0; x < made.width(); ++x) {
+            const QRgb one = reinterpret_cast<const QRgb*>(made.constScanLine(y))[x];
+            const QRgb other = reinterpret_cast<const QRgb*>(expected.constScanLine(y))[x];
+            if (one != other)
+                return QString("%1 at (%2, %3) where %4 was expected")
+                    .arg(one, 8, 16, QChar('0'))
+                    .arg(x)
+                    .arg(y)
+                    .arg(other, 8, 16, QChar('0'))
+                    .toStdString();
+        }
+    return {};
 }
 
 double psnrOf(const QImage& first, const QImage& second) {
