@@ -104,6 +104,12 @@ qint64 PictureShrinker::cost(QSize from, QSize to, bool inPasses) {
     return picture + sums + qint64(from.width()) * 4 + qint64(to.width()) * 4;
 }
 
+quint32* PictureShrinker::ownRow(int y) {
+    if (from_ != to_ || image_.isNull() || y < 0 || y >= to_.height())
+        return nullptr;
+    return reinterpret_cast<quint32*>(image_.scanLine(y));
+}
+
 void PictureShrinker::add(int y, const quint32* pixels, int count, int first, int step) {
     if (image_.isNull() || y < 0 || y >= from_.height())
         return;

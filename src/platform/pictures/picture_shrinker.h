@@ -17,6 +17,9 @@ public:
     /// Pixels of row `y`, 32-bit as QImage holds them, at columns `first`, `first + step` and on; with alpha
     /// they are premultiplied here.
     void add(int y, const quint32* pixels, int count, int first = 0, int step = 1);
+    /// Where row `y` of a picture made at its own size can be written straight, its pixels as the picture
+    /// holds them, premultiplied where there is alpha; null when the picture is shrunk.
+    [[nodiscard]] quint32* ownRow(int y);
     /// The picture, once every row has come.
     [[nodiscard]] QImage take();
 

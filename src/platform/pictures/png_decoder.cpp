@@ -61,12 +61,18 @@ void takeRow(png_structp png, png_row_infop row, png_bytep data) {
     const int step = rows.interlaced ? 1 << PNG_PASS_COL_SHIFT(pass) : 1;
     const auto columns = static_cast<int>(row->width);
     const bool isIndices = rows.palette && row->pixel_depth == 8;
-    if (isIndices)
-        rows.palette->expand(data, columns, rows.expanded);
-    const auto* pixels = isIndices ? rows.expanded : reinterpret_cast<const quint32*>(data);
     if ((row->pixel_depth != 32 && !isIndices) || y >= rows.size.height() ||
         first + (columns - 1) * step >= rows.size.width())
         png_error(png, "A row of another size.");
+    quint32* own = isIndices && step == 1 && !rows.whole ? rows.shrinker->ownRow(y) : nullptr;
+    if (own) { // At its own size, a palette's colours go straight into the picture.
+        rows.palette->expand(data, columns, own, true);
+        --rows.left;
+        return;
+    }
+    if (isIndices)
+        rows.palette->expand(data, columns, rows.expanded, false);
+    const auto* pixels = isIndices ? rows.expanded : reinterpret_cast<const quint32*>(data);
     if (rows.whole) {
         quint32* target = rows.whole + qint64(y) * rows.size.width();
         for (int each = 0; each < columns; ++each)

@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+#include <algorithm>
+
 namespace corvena {
 
 PngPalette::PngPalette(png_const_structrp png, png_inforp info) {
@@ -16,11 +18,13 @@ PngPalette::PngPalette(png_const_structrp png, png_inforp info) {
         colours_[static_cast<size_t>(index)] =
             qRgba(palette[index].red, palette[index].green, palette[index].blue,
                   index < transparent ? alphas[index] : 255);
+    std::ranges::transform(colours_, premultiplied_.begin(), qPremultiply);
 }
 
-void PngPalette::expand(const png_byte* indices, int count, quint32* pixels) const {
+void PngPalette::expand(const png_byte* indices, int count, quint32* pixels, bool premultiplied) const {
+    const auto& colours = premultiplied ? premultiplied_ : colours_;
     for (int each = 0; each < count; ++each)
-        pixels[each] = colours_[indices[each]];
+        pixels[each] = colours[indices[each]];
 }
 
 } // namespace corvena
