@@ -24,6 +24,7 @@ using Figures = std::vector<Figure>;
 [[nodiscard]] Figures measureStoring();
 [[nodiscard]] Figures measureListing();
 [[nodiscard]] Figures measurePictures();
+[[nodiscard]] Figures measureLibraryPace();
 [[nodiscard]] Figures measureTours();
 [[nodiscard]] Figures measureCaptions();
 [[nodiscard]] Figures measureDownloads();

@@ -1,5 +1,6 @@
 #include "core/scene_names.h"
 #include "figures.h"
+#include "library_reads.h"
 #include "platform/display/picture.h"
 #include "platform/pictures/picture_decoder.h"
 #include "platform/visit.h"
@@ -88,7 +89,67 @@ double peakThroughAListing(const std::function<QByteArray(int id)>& thumbnail) {
     return peakMiB() - before;
 }
 
+/// The middle of a few runs of each of two decodes, taken in turn so that both see the same machine.
+std::pair<double, double> inTurn(int runs, const std::function<void()>& decode,
+                                 const std::function<void()>& anchor) {
+    std::vector<double> decodes;
+    std::vector<double> anchors;
+    for (int run = 0; run < runs; ++run) {
+        // Each goes first in every other run, so that neither always finds the other's memory in the caches.
+        if (run % 2 == 0)
+            decodes.push_back(millisecondsOf(decode));
+        anchors.push_back(millisecondsOf(anchor));
+        if (run % 2 == 1)
+            decodes.push_back(millisecondsOf(decode));
+    }
+    return {quantile(decodes, 0.5), quantile(anchors, 0.5)};
+}
+
+constexpr double libraryPace = 1.1;
+
+Figure besideTheLibrary(const QString& what, const QByteArray& file, QSize wanted, const QString& anchorIs,
+                        const std::function<QImage()>& anchor) {
+    const auto shape = judgePicture(file);
+    const QSize to = decodedSize(shape->size, wanted);
+    const auto [decode, library] = inTurn(
+        15,
+        [&] {
+            if (decodedImage(decodePicture(file, *shape, to)).size() != to)
+                qFatal("The decoder drew no picture of %s.", qPrintable(what));
+        },
+        [&] { (void)anchor(); });
+    return {what,
+            "ms",
+            decode,
+            library,
+            anchorIs,
+            QString("at most %1 times").arg(libraryPace),
+            decode <= libraryPace * library};
+}
+
 } // namespace
+
+Figures measureLibraryPace() {
+    Figures figures;
+    const std::pair<QSize, std::vector<QSize>> jpegs[] = {
+        {{2048, 1536}, {{160, 120}, {480, 360}, {1080, 810}}}, {{4096, 4096}, {{1080, 1080}}}};
+    for (const auto& [size, wanted] : jpegs) {
+        const QImage photo = photoLike(size);
+        const QByteArray file = jpegFile(
+            size, {}, [&](int x, int y) { return reinterpret_cast<const QRgb*>(photo.scanLine(y))[x]; });
+        for (const QSize each : wanted) {
+            const int eighths = eighthsReaching(size, each);
+            figures.push_back(besideTheLibrary(
+                QString("a %1 px photo drawn at %2 px").arg(size.width()).arg(each.width()), file, each,
+                QString("libjpeg alone at %1/8").arg(eighths), [&] { return libraryJpeg(file, eighths); }));
+        }
+    }
+    const QByteArray palette = pngFile(pictureBudget, {.colourType = 3});
+    figures.push_back(besideTheLibrary("a 4096 px palette PNG at its own size", palette, pictureBudget,
+                                       "libpng's indices through a table",
+                                       [&] { return libraryPalettePng(palette); }));
+    return figures;
+}
 
 Figures measurePictures() {
     const QByteArray thumbnail = jpegFile({240, 240});

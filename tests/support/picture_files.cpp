@@ -136,7 +136,7 @@ QByteArray pngFile(QSize size, PngKind kind) {
     return file;
 }
 
-QByteArray jpegFile(QSize size, JpegKind kind) {
+QByteArray jpegFile(QSize size, JpegKind kind, const ColourAt& colourAt) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -168,7 +168,7 @@ QByteArray jpegFile(QSize size, JpegKind kind) {
     while (encoder.next_scanline < encoder.image_height) {
         const auto y = static_cast<int>(encoder.next_scanline);
         for (int x = 0; x < size.width(); ++x) {
-            const QRgb colour = testColourAt(x, y);
+            const QRgb colour = colourAt(x, y);
             JSAMPLE* pixel = row.data() + qsizetype(x) * kind.components;
             if (kind.samples) {
                 std::copy_n(kind.samples->begin(), kind.components, pixel);

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace corvena {
@@ -39,7 +40,11 @@ struct JpegKind {
     std::optional<std::array<int, 4>> samples;
 };
 
-[[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {});
+/// What a test picture holds at each pixel.
+using ColourAt = std::function<QRgb(int x, int y)>;
+
+/// A JPEG of `colourAt`, `testColourAt` unless another is given.
+[[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {}, const ColourAt& colourAt = testColourAt);
 
 /// A PNG chunk of that type, its length and CRC right.
 [[nodiscard]] QByteArray pngChunk(const QByteArray& type, const QByteArray& data);

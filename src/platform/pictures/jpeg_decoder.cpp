@@ -1,3 +1,4 @@
+#include "platform/pictures/jpeg_scale.h"
 #include "platform/pictures/picture_decoder.h"
 #include "platform/pictures/picture_shrinker.h"
 
@@ -10,8 +11,6 @@
 
 namespace corvena {
 namespace {
-
-constexpr int eighths = 8;
 
 /// What the decoder's errors and callbacks reach: where to jump, and whether to stop.
 struct Watch {
@@ -44,22 +43,6 @@ void watchProgress(j_common_ptr info) {
         fail(info);
 }
 
-/// The fewest eighths of its size that the decoder can make a picture of, no smaller than `to`.
-int scaleFor(QSize size, QSize to) {
-    int scale = 1;
-    const auto reaches = [&](int side, int wanted) {
-        return (qint64(side) * scale + eighths - 1) / eighths >= wanted;
-    };
-    while (scale < eighths && !(reaches(size.width(), to.width()) && reaches(size.height(), to.height())))
-        ++scale;
-    return scale;
-}
-
-QSize scaledSize(QSize size, int scale) {
-    return {static_cast<int>((qint64(size.width()) * scale + eighths - 1) / eighths),
-            static_cast<int>((qint64(size.height()) * scale + eighths - 1) / eighths)};
-}
-
 /// Print colours as the files that carry them store them, inverted, to the colours of a screen.
 void toScreenColours(quint32* row, int count) {
     const auto* inks = reinterpret_cast<const quint8*>(row);
@@ -68,6 +51,17 @@ void toScreenColours(quint32* row, int count) {
         const int black = ink[3];
         row[each] = qRgb(ink[0] * black / 255, ink[1] * black / 255, ink[2] * black / 255);
     }
+}
+
+/// libjpeg-turbo's fast colour conversion writes a row that starts on a 16-byte boundary past the cache, to
+/// memory; the shrinker reads each row at once, so it is given one that starts off the boundary, and stays
+/// in the cache.
+constexpr int rowSlack = 4;
+
+quint32* offTheBoundary(quint32* row) {
+    while (reinterpret_cast<quintptr>(row) % 16 != 4)
+        ++row;
+    return row;
 }
 
 struct Rows {
@@ -94,11 +88,11 @@ bool readRows(jpeg_decompress_struct& decoder, QByteArrayView file, const Rows& 
         return false;
     decoder.out_color_space = decoder.num_components == 4 ? JCS_CMYK : JCS_EXT_BGRX;
     decoder.scale_num = static_cast<unsigned>(rows.scale);
-    decoder.scale_denom = eighths;
+    decoder.scale_denom = jpegEighths;
     jpeg_start_decompress(&decoder);
     if (decoder.output_components != 4 ||
         QSize(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height)) !=
-            scaledSize(rows.size, rows.scale))
+            jpegScaledSize(rows.size, rows.scale))
         return false;
     auto* line = reinterpret_cast<JSAMPROW>(rows.row);
     while (decoder.output_scanline < decoder.output_height) {
@@ -115,24 +109,24 @@ bool readRows(jpeg_decompress_struct& decoder, QByteArrayView file, const Rows& 
 
 /// The decoder's own rows, a few of each component before and after they are made full size, and its tables.
 qint64 decoderBuffers(const PictureShape& shape, int scale) {
-    return (32 << 10) + qint64(scaledSize(shape.size, scale).width() + 32) * shape.components * 8 *
+    return (32 << 10) + qint64(jpegScaledSize(shape.size, scale).width() + 32) * shape.components * 8 *
                             std::max(shape.tallestSampling, 2);
 }
 
 } // namespace
 
 qint64 jpegClaim(const PictureShape& shape, QSize to) {
-    const int scale = scaleFor(shape.size, to);
+    const int scale = jpegEighthsFor(shape.size, to);
     return shape.frameCoefficientBytes + decoderBuffers(shape, scale) +
-           PictureShrinker::cost(scaledSize(shape.size, scale), to, false) +
-           qint64(scaledSize(shape.size, scale).width()) * 4;
+           PictureShrinker::cost(jpegScaledSize(shape.size, scale), to, false) +
+           qint64(jpegScaledSize(shape.size, scale).width() + rowSlack) * 4;
 }
 
 QImage decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
-    const int scale = scaleFor(shape.size, to);
-    const QSize decoded = scaledSize(shape.size, scale);
+    const int scale = jpegEighthsFor(shape.size, to);
+    const QSize decoded = jpegScaledSize(shape.size, scale);
     PictureShrinker shrinker(decoded, to, false, false);
-    std::vector<quint32> row(static_cast<size_t>(decoded.width()));
+    std::vector<quint32> row(static_cast<size_t>(decoded.width() + rowSlack));
     Watch watch;
     watch.stop = stop;
     jpeg_decompress_struct decoder{};
@@ -141,7 +135,7 @@ QImage decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to, cons
     watch.errors.emit_message = failOnWarning;
     watch.progress.progress_monitor = watchProgress;
     const bool isRead = readRows(decoder, file,
-                                 {&shrinker, row.data(), shape.size, scale,
+                                 {&shrinker, offTheBoundary(row.data()), shape.size, scale,
                                   shape.frameCoefficientBytes + decoderBuffers(shape, scale)});
     jpeg_destroy_decompress(&decoder);
     return isRead ? shrinker.take() : QImage();

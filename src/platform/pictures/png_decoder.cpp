@@ -1,5 +1,6 @@
 #include "platform/pictures/picture_decoder.h"
 #include "platform/pictures/picture_shrinker.h"
+#include "platform/pictures/png_palette.h"
 
 #include <png.h>
 
@@ -24,7 +25,9 @@ struct Rows {
     QSize size;     ///< What the file was found to hold.
     bool interlaced;
     const StopFlag* stop;
-    qint64 left = -1; ///< Rows still to come, of every pass, once they are counted.
+    qint64 left = -1;                       ///< Rows still to come, of every pass, once they are counted.
+    std::optional<PngPalette> palette = {}; ///< Of a palette picture, whose rows come as indices.
+    quint32* expanded = nullptr;            ///< Room for a row of its colours.
 };
 
 Rows& rowsOf(png_structp png) {
@@ -56,11 +59,20 @@ void takeRow(png_structp png, png_row_infop row, png_bytep data) {
     const int y = rows.interlaced ? static_cast<int>(PNG_ROW_FROM_PASS_ROW(line, pass)) : line;
     const int first = rows.interlaced ? static_cast<int>(PNG_PASS_START_COL(pass)) : 0;
     const int step = rows.interlaced ? 1 << PNG_PASS_COL_SHIFT(pass) : 1;
-    const auto* pixels = reinterpret_cast<const quint32*>(data);
     const auto columns = static_cast<int>(row->width);
-    if (row->pixel_depth != 32 || y >= rows.size.height() ||
+    const bool isIndices = rows.palette && row->pixel_depth == 8;
+    if ((row->pixel_depth != 32 && !isIndices) || y >= rows.size.height() ||
         first + (columns - 1) * step >= rows.size.width())
         png_error(png, "A row of another size.");
+    quint32* own = isIndices && step == 1 && !rows.whole ? rows.shrinker->ownRow(y) : nullptr;
+    if (own) { // At its own size, a palette's colours go straight into the picture.
+        rows.palette->expand(data, columns, own, true);
+        --rows.left;
+        return;
+    }
+    if (isIndices)
+        rows.palette->expand(data, columns, rows.expanded, false);
+    const auto* pixels = isIndices ? rows.expanded : reinterpret_cast<const quint32*>(data);
     if (rows.whole) {
         quint32* target = rows.whole + qint64(y) * rows.size.width();
         for (int each = 0; each < columns; ++each)
@@ -71,9 +83,17 @@ void takeRow(png_structp png, png_row_infop row, png_bytep data) {
     --rows.left;
 }
 
-/// Sets the decoder up to give rows of 32 bits a pixel as QImage holds them, from any colour type and depth.
-void askForQImageRows(png_structp png, png_infop info) {
-    png_set_expand(png); // Palettes, grey of fewer than 8 bits, and a transparent colour as alpha.
+/// Sets the decoder up to give rows of 32 bits a pixel as QImage holds them, from any colour type and depth;
+/// a palette picture's come as indices of a byte each, which its palette makes colours.
+void askForQImageRows(png_structp png, png_infop info, Rows& rows) {
+    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+        rows.palette.emplace(png, info);
+        png_set_packing(png);
+        png_set_read_user_transform_fn(png, takeRow);
+        png_read_update_info(png, info);
+        return;
+    }
+    png_set_expand(png); // Grey of fewer than 8 bits, and a transparent colour as alpha.
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_bgr(png);
@@ -95,7 +115,7 @@ bool readRows(png_structp png, png_infop info, Rows& rows) {
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     if (QSize(width, height) != rows.size || interlaced != rows.interlaced)
         return false;
-    askForQImageRows(png, info);
+    askForQImageRows(png, info, rows);
     rows.left = 0;
     for (int pass = 0; pass < (interlaced ? passes : 1); ++pass)
         if (!interlaced || PNG_PASS_COLS(width, pass) > 0)
@@ -140,12 +160,14 @@ QImage decodePng(QByteArrayView file, const PictureShape& shape, QSize to, const
     const bool whole = goesThroughAWholePicture(shape, to);
     PictureShrinker shrinker(shape.size, to, shape.hasAlpha, shape.interlaced && !whole);
     std::vector<quint32> wholePicture(whole ? size_t(shape.size.width()) * size_t(shape.size.height()) : 0);
+    std::vector<quint32> expanded(static_cast<size_t>(shape.size.width()));
     Rows rows{.file = file,
               .shrinker = &shrinker,
               .whole = whole ? wholePicture.data() : nullptr,
               .size = shape.size,
               .interlaced = shape.interlaced,
-              .stop = stop};
+              .stop = stop,
+              .expanded = expanded.data()};
     png_set_read_fn(png, &rows, readFrom);
     png_set_compression_buffer_size(png, readPiece);
     png_set_user_limits(png, static_cast<png_uint_32>(pictureBudget.width()),
