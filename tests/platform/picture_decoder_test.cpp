@@ -172,6 +172,17 @@ TEST(PictureDecoder, WhatADecodeClaimsIsWhatItHoldsAtItsPeak) {
                 files.emplace_back("JPEG " + std::to_string(components) + "x" + std::to_string(sampling) +
                                        (progressive ? " progressive" : ""),
                                    jpegFile(size, {components, progressive, sampling}));
+    // Recoded from the same coefficients: one component a scan gathers the whole frame as progressive does.
+    static const jpeg_scan_info oneComponentEach[] = {
+        {1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    const QByteArray colour = jpegFile(size, {.sampling = 2});
+    files.emplace_back("JPEG of one component a scan", recodedJpeg(colour, [](jpeg_compress_struct& encoder) {
+                           encoder.scan_info = oneComponentEach;
+                           encoder.num_scans = 3;
+                       }));
+    files.emplace_back("JPEG arithmetic-coded, progressive",
+                       recodedJpeg(jpegFile(size, {.progressive = true}),
+                                   [](jpeg_compress_struct& encoder) { encoder.arith_code = TRUE; }));
     for (const auto& [name, file] : files) {
         const auto shape = judgePicture(file);
         ASSERT_TRUE(shape) << name;
