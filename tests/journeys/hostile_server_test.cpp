@@ -165,7 +165,7 @@ TEST_F(HostileServer, PicturesThatSwellWhenDecodedNeitherFreezeNorSwellTheApp) {
         {"text that unpacks to 150 MB", pictureWithSwollenText(), true},
         {"a GIF frame of 30000 x 30000", gifWithAHugeFrame(30000), false},
         {"every thumbnail 4096 x 4096", largestPicture(), true},
-        {"image data that unpack to 7 GB", pngThatSwells(7), true},
+        {"image data that unpack to 7 GB, far past their rows", pngThatSwells(7), false},
         {"a JPEG of 10,000 scans", jpegWithScans(jpegFile(pictureBudget, {.progressive = true}), 10'000),
          false},
         {"every thumbnail interlaced, 4096 x 4096",

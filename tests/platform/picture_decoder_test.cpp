@@ -1,5 +1,6 @@
 #include "allocations/allocation_meter.h"
 #include "platform/pictures/picture_decoder.h"
+#include "support/picture_edits.h"
 #include "support/picture_files.h"
 #include "support/printers.h"
 
@@ -89,13 +90,13 @@ TEST(PictureVerdict, RefusesWhatIsCutShortBrokenOrOfAKindTheDecoderDoesNotDraw) 
          pngFile({8, 8}, {.colourType = 3}).replace("PLTE", "pLTE")},
         {"a PNG wider than the decoder draws", withByteAt(png, 18, '\x10')},
         {"a JPEG of 12 bits", withByteAt(jpeg, frame + 4, 12)},
-        {"an arithmetic-coded JPEG", withByteAt(jpeg, frame + 1, '\xc9')},
         {"a lossless JPEG", withByteAt(jpeg, frame + 1, '\xc3')},
         {"a JPEG with two frame headers",
          jpeg.first(markerAt(jpeg, '\xda')) + jpeg.mid(frame, 19) + jpeg.mid(markerAt(jpeg, '\xda'))},
         {"a JPEG taller than the decoder draws",
          withByteAt(withByteAt(jpeg, frame + 5, '\x10'), frame + 6, 1)},
-        {"a JPEG of more scans than any encoder writes", jpegWithScans(progressive, scanLimit + 1)},
+        {"a JPEG of more scans than any encoder writes", jpegOfScans(scanLimit + 1)},
+        {"a JPEG whose shortest scan is repeated", jpegWithScans(progressive, 12)},
         {"a JPEG whose scan comes before its frame", jpeg.first(frame) + jpeg.mid(markerAt(jpeg, '\xda'))},
         {"a GIF", QByteArray("GIF89a\x10\0\x10\0\0\0\0;", 13)},
         {"a WebP", QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16)},
@@ -109,7 +110,7 @@ TEST(PictureVerdict, RefusesWhatIsCutShortBrokenOrOfAKindTheDecoderDoesNotDraw) 
         cases.emplace_back("a progressive JPEG cut at " + std::to_string(each) + "/13",
                            progressive.first(progressive.size() * each / 13));
     }
-    ASSERT_TRUE(judgePicture(jpegWithScans(progressive, scanLimit))) << "Within the limit, it is a picture.";
+    ASSERT_TRUE(judgePicture(jpegOfScans(scanLimit))) << "Within the limit, it is a picture.";
     for (const auto& [name, file] : cases)
         EXPECT_FALSE(judgePicture(file)) << name;
 }
@@ -119,28 +120,25 @@ TEST(PictureDecoder, RefusesAPictureWhoseRowsDontAllComeOrThatHasMoreScansThanIt
     const QByteArray rows = zerosUnended(rowsOfSixteen, 0);
     const QByteArray jpeg = jpegFile({64, 64});
     const qsizetype scan = markerAt(jpeg, '\xda');
-    const QByteArray progressive = jpegFile({64, 64}, {.progressive = true});
-    const QByteArray flooded = jpegWithScans(progressive, scanLimit + 1);
-    auto floodedShape = judgePicture(progressive);
-    ASSERT_TRUE(floodedShape);
-    const std::tuple<const char*, QByteArray, std::optional<PictureShape>> cases[] = {
+    // However they got past the verdict, with the shape of a whole picture of their kind.
+    const std::tuple<const char*, QByteArray, QByteArray> cases[] = {
         {"a PNG whose image data end before its last row", withPngData(png, rows.first(rows.size() / 2)),
-         std::nullopt},
-        {"a JPEG whose coded data end before its last row", jpeg.first(scan + 40) + "\xff\xd9", std::nullopt},
-        {"a JPEG of too many scans, however it got here", flooded, floodedShape},
+         png},
+        {"a JPEG whose coded data end before its last row", jpeg.first(scan + 40) + "\xff\xd9", jpeg},
+        {"a JPEG of too many scans", jpegOfScans(scanLimit + 1), jpegOfScans(scanLimit)},
     };
-    for (const auto& [name, file, given] : cases) {
+    for (const auto& [name, file, whole] : cases) {
         SCOPED_TRACE(name);
-        const auto shape = given ? given : judgePicture(file);
-        ASSERT_TRUE(shape) << "Its structure is whole.";
-        EXPECT_TRUE(decodedImage(decodePicture(file, *shape, {16, 16})).isNull());
+        const auto shape = judgePicture(whole);
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(decodePicture(file, *shape, {16, 16}), DecodeOutcome(PictureFailure::Corrupt));
     }
-    // Whatever follows the rows is unpacked by no more than a piece: here, further on, it would not unpack.
+    // Image data that go on unpacking past the rows are refused, not unpacked to their end for their check;
+    // the decoder, given such a file, unpacks no more than a piece past the rows, where here it would not.
     const QByteArray rowsThenGarbage =
         withPngData(png, zerosUnended(rowsOfSixteen, 8) + QByteArray(64, '\xff'));
-    ASSERT_TRUE(judgePicture(rowsThenGarbage));
-    const QImage black =
-        decodedImage(decodePicture(rowsThenGarbage, *judgePicture(rowsThenGarbage), {16, 16}));
+    EXPECT_EQ(verdictOn(rowsThenGarbage), Verdict(PictureFailure::Corrupt));
+    const QImage black = decodedImage(decodePicture(rowsThenGarbage, *judgePicture(png), {16, 16}));
     ASSERT_EQ(black.size(), QSize(16, 16));
     EXPECT_EQ(black.pixel(15, 15), qRgb(0, 0, 0));
 }
@@ -174,6 +172,17 @@ TEST(PictureDecoder, WhatADecodeClaimsIsWhatItHoldsAtItsPeak) {
                 files.emplace_back("JPEG " + std::to_string(components) + "x" + std::to_string(sampling) +
                                        (progressive ? " progressive" : ""),
                                    jpegFile(size, {components, progressive, sampling}));
+    // Recoded from the same coefficients: one component a scan gathers the whole frame as progressive does.
+    static const jpeg_scan_info oneComponentEach[] = {
+        {1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}};
+    const QByteArray colour = jpegFile(size, {.sampling = 2});
+    files.emplace_back("JPEG of one component a scan", recodedJpeg(colour, [](jpeg_compress_struct& encoder) {
+                           encoder.scan_info = oneComponentEach;
+                           encoder.num_scans = 3;
+                       }));
+    files.emplace_back("JPEG arithmetic-coded, progressive",
+                       recodedJpeg(jpegFile(size, {.progressive = true}),
+                                   [](jpeg_compress_struct& encoder) { encoder.arith_code = TRUE; }));
     for (const auto& [name, file] : files) {
         const auto shape = judgePicture(file);
         ASSERT_TRUE(shape) << name;

@@ -33,11 +33,8 @@ qint64 decodeBudget() {
 DecodeOutcome decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
                             const StopFlag* stop) {
     const QSize to = decodedSize(shape.size, wanted);
-    QImage image = shape.format == PictureFormat::Png ? decodePng(file, shape, to, stop)
-                                                      : decodeJpeg(file, shape, to, stop);
-    if (!image.isNull())
-        return image;
-    return stop && stop->load() ? PictureFailure::Unavailable : PictureFailure::Corrupt;
+    return shape.format == PictureFormat::Png ? decodePng(file, shape, to, stop)
+                                              : decodeJpeg(file, shape, to, stop);
 }
 
 QImage decodedImage(const DecodeOutcome& outcome) {

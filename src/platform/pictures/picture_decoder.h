@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <optional>
 #include <variant>
 
 namespace corvena {
@@ -27,18 +28,22 @@ using DecodeOutcome = std::variant<QImage, PictureFailure>;
 
 /// The picture in `file`, whose shape `verdictOn` gave, at `decodedSize`, read row by row; premultiplied
 /// 32-bit where it has transparency, else opaque 32-bit. Corrupt when its rows don't all come or the decoder
-/// fails, Unavailable when `stop` is set.
+/// finds its data wrong; Unavailable when `stop` is set, memory runs out or the decoder can't be set up.
 [[nodiscard]] DecodeOutcome decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
                                           const StopFlag* stop = nullptr);
 
 /// The picture of an outcome, null for a failure of either kind.
 [[nodiscard]] QImage decodedImage(const DecodeOutcome& outcome);
 
-[[nodiscard]] QImage decodePng(QByteArrayView file, const PictureShape& shape, QSize to,
-                               const StopFlag* stop);
-[[nodiscard]] QImage decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to,
-                                const StopFlag* stop);
+[[nodiscard]] DecodeOutcome decodePng(QByteArrayView file, const PictureShape& shape, QSize to,
+                                      const StopFlag* stop);
+[[nodiscard]] DecodeOutcome decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to,
+                                       const StopFlag* stop);
 [[nodiscard]] qint64 pngClaim(const PictureShape& shape, QSize to);
 [[nodiscard]] qint64 jpegClaim(const PictureShape& shape, QSize to);
+
+/// Reads every row of a PNG of that structure as `decodePicture` does and throws each away, learning whether
+/// it has alpha: the verdict's own test, so that what it keeps the decoder draws.
+[[nodiscard]] std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& shape);
 
 } // namespace corvena

@@ -3,15 +3,12 @@
 namespace corvena {
 
 Verdict verdictOn(QByteArrayView file) {
-    std::optional<PictureShape> shape;
     if (file.size() > largestPictureFile)
-        shape = std::nullopt;
-    else if (file.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
-        shape = judgePng(file);
-    else if (file.startsWith("\xff\xd8\xff"))
-        shape = judgeJpeg(file);
-    if (shape)
-        return *shape;
+        return PictureFailure::Corrupt;
+    if (file.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
+        return pngVerdict(file);
+    if (file.startsWith("\xff\xd8\xff"))
+        return jpegVerdict(file);
     return PictureFailure::Corrupt;
 }
 

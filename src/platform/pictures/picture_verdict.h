@@ -45,15 +45,16 @@ enum class PictureFailure { Corrupt, Unavailable };
 /// The shape of a whole picture, or why a file is none.
 using Verdict = std::variant<PictureShape, PictureFailure>;
 
-/// Whether a file is a whole picture that the decoder draws; nothing when it is not. A PNG must reach its
-/// IEND with every chunk's CRC right, a JPEG its EOI after scans that code every component, each of a kind,
-/// depth and size that the decoder draws. Downloads keep only such files, and the decoder reads no other.
-/// It reads the file once, whatever the file claims.
+/// Whether a file is a whole picture that the decoder draws, at every size. A PNG must reach its IEND with
+/// every chunk's CRC right and its image data ending where its rows do, a JPEG its EOI; each is read by the
+/// decoder itself, a JPEG at its least scale, its rows thrown away, so that what it keeps the decoder draws.
+/// Downloads keep only such files, and the decoder reads no other. It costs what a small decode costs,
+/// whatever the file claims.
 [[nodiscard]] Verdict verdictOn(QByteArrayView file);
 /// The shape that `verdictOn` gives, if any: for those to whom any failure is a refusal.
 [[nodiscard]] std::optional<PictureShape> judgePicture(QByteArrayView file);
 
-[[nodiscard]] std::optional<PictureShape> judgePng(QByteArrayView file);
-[[nodiscard]] std::optional<PictureShape> judgeJpeg(QByteArrayView file);
+[[nodiscard]] Verdict pngVerdict(QByteArrayView file);
+[[nodiscard]] Verdict jpegVerdict(QByteArrayView file);
 
 } // namespace corvena

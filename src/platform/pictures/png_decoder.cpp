@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace corvena {
@@ -16,18 +17,18 @@ constexpr int passes = 7;
 constexpr size_t readPiece = 1024;
 
 /// Where the rows of the picture go: each straight to the shrinker, or, for an interlaced picture that is
-/// cheaper so, into a whole picture of its own size first.
+/// cheaper so, into a whole picture of its own size first; or nowhere, for a read that only checks the data.
 struct Rows {
     QByteArrayView file;
     qsizetype at = 0;
-    PictureShrinker* shrinker;
-    quint32* whole; ///< Null, or room for every pixel of the picture.
-    QSize size;     ///< What the file was found to hold.
-    bool interlaced;
+    PictureShrinker* shrinker; ///< Null: each row is thrown away once made.
+    quint32* whole;            ///< Null, or room for every pixel of the picture.
+    PictureShape* shape; ///< What the file must hold; a read that checks it learns whether it has alpha.
     const StopFlag* stop;
     qint64 left = -1;                       ///< Rows still to come, of every pass, once they are counted.
     std::optional<PngPalette> palette = {}; ///< Of a palette picture, whose rows come as indices.
     quint32* expanded = nullptr;            ///< Room for a row of its colours.
+    bool isOutOfMemory = false;
 };
 
 Rows& rowsOf(png_structp png) {
@@ -56,31 +57,34 @@ void takeRow(png_structp png, png_row_infop row, png_bytep data) {
     Rows& rows = rowsOf(png);
     const int pass = png_get_current_pass_number(png);
     const auto line = static_cast<int>(png_get_current_row_number(png));
-    const int y = rows.interlaced ? static_cast<int>(PNG_ROW_FROM_PASS_ROW(line, pass)) : line;
-    const int first = rows.interlaced ? static_cast<int>(PNG_PASS_START_COL(pass)) : 0;
-    const int step = rows.interlaced ? 1 << PNG_PASS_COL_SHIFT(pass) : 1;
+    const bool interlaced = rows.shape->interlaced;
+    const int y = interlaced ? static_cast<int>(PNG_ROW_FROM_PASS_ROW(line, pass)) : line;
+    const int first = interlaced ? static_cast<int>(PNG_PASS_START_COL(pass)) : 0;
+    const int step = interlaced ? 1 << PNG_PASS_COL_SHIFT(pass) : 1;
     const auto columns = static_cast<int>(row->width);
+    const QSize size = rows.shape->size;
     const bool isIndices = rows.palette && row->pixel_depth == 8;
-    if ((row->pixel_depth != 32 && !isIndices) || y >= rows.size.height() ||
-        first + (columns - 1) * step >= rows.size.width())
+    if ((row->pixel_depth != 32 && !isIndices) || y >= size.height() ||
+        first + (columns - 1) * step >= size.width())
         png_error(png, "A row of another size.");
+    --rows.left;
+    if (!rows.shrinker)
+        return;
     quint32* own = isIndices && step == 1 && !rows.whole ? rows.shrinker->ownRow(y) : nullptr;
     if (own) { // At its own size, a palette's colours go straight into the picture.
         rows.palette->expand(data, columns, own, true);
-        --rows.left;
         return;
     }
     if (isIndices)
         rows.palette->expand(data, columns, rows.expanded, false);
     const auto* pixels = isIndices ? rows.expanded : reinterpret_cast<const quint32*>(data);
     if (rows.whole) {
-        quint32* target = rows.whole + qint64(y) * rows.size.width();
+        quint32* target = rows.whole + qint64(y) * size.width();
         for (int each = 0; each < columns; ++each)
             target[first + each * step] = pixels[each];
     } else {
         rows.shrinker->add(y, pixels, columns, first, step);
     }
-    --rows.left;
 }
 
 /// Sets the decoder up to give rows of 32 bits a pixel as QImage holds them, from any colour type and depth;
@@ -104,17 +108,43 @@ void askForQImageRows(png_structp png, png_infop info, Rows& rows) {
     png_read_update_info(png, info);
 }
 
-/// Reads every row, pass by pass; false when the decoder fails, or is stopped, before the last. It holds
-/// the jump that the decoder's errors take, so it owns nothing that would need to be destroyed.
-bool readRows(png_structp png, png_infop info, Rows& rows) {
-    if (setjmp(png_jmpbuf(png)))
-        return rows.left == 0;
+/// Allocations fail in the library as a corrupt file would: it is told apart by the flag this sets.
+png_voidp allocate(png_structp png, png_alloc_size_t bytes) {
+    void* memory = std::malloc(bytes);
+    if (!memory)
+        *static_cast<bool*>(png_get_mem_ptr(png)) = true;
+    return memory;
+}
+
+void release(png_structp /*png*/, png_voidp memory) {
+    std::free(memory);
+}
+
+/// Whatever the picture's type, a transparent colour or palette entry that the decoder took gives alpha.
+bool hasAlpha(png_structp png, png_infop info) {
+    return (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+           png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+}
+
+/// Reads every row, pass by pass; the failure when the decoder fails, or is stopped, before the last. It
+/// holds the jump that the decoder's errors take, so it owns nothing that would need to be destroyed.
+std::optional<PictureFailure> readRows(png_structp png, png_infop info, Rows& rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        if (rows.left == 0)
+            return std::nullopt;
+        return rows.isOutOfMemory || (rows.stop && rows.stop->load()) ? PictureFailure::Unavailable
+                                                                      : PictureFailure::Corrupt;
+    }
     png_read_info(png, info);
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
-    if (QSize(width, height) != rows.size || interlaced != rows.interlaced)
-        return false;
+    PictureShape& shape = *rows.shape;
+    if (QSize(width, height) != shape.size || interlaced != shape.interlaced ||
+        (png_get_bit_depth(png, info) == 16) != shape.isDeep ||
+        (rows.shrinker && hasAlpha(png, info) != shape.hasAlpha))
+        return PictureFailure::Corrupt;
+    shape.hasAlpha = hasAlpha(png, info);
     askForQImageRows(png, info, rows);
     rows.left = 0;
     for (int pass = 0; pass < (interlaced ? passes : 1); ++pass)
@@ -122,10 +152,36 @@ bool readRows(png_structp png, png_infop info, Rows& rows) {
             rows.left += interlaced ? static_cast<qint64>(PNG_PASS_ROWS(height, pass)) : height;
     while (rows.left > 0) {
         if (rows.stop && rows.stop->load(std::memory_order_relaxed))
-            return false;
+            return PictureFailure::Unavailable;
         png_read_row(png, nullptr, nullptr);
     }
-    return true;
+    return std::nullopt;
+}
+
+/// Sets the decoder up and reads every row of the picture into `rows`.
+std::optional<PictureFailure> read(Rows& rows) {
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore,
+                                               &rows.isOutOfMemory, allocate, release);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return PictureFailure::Unavailable;
+    }
+    png_set_read_fn(png, &rows, readFrom);
+    png_set_compression_buffer_size(png, readPiece);
+    png_set_user_limits(png, static_cast<png_uint_32>(pictureBudget.width()),
+                        static_cast<png_uint_32>(pictureBudget.height()));
+    // No chunk can be larger than the file; those that are kept are small, and the rest are passed over.
+    png_set_chunk_malloc_max(png, largestPictureFile);
+    // Only the chunks that pixels need are read; text, profiles and the rest are passed over unread.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // What the library only warns of leaves every row to the file's own data: a duplicated, misplaced or
+    // empty ancillary chunk is passed over. What it finds wrong with the data themselves stays an error.
+    png_set_benign_errors(png, 1);
+    const auto failure = readRows(png, info, rows);
+    // The end of the picture is never read: whatever the data hold beyond its rows stays packed.
+    png_destroy_read_struct(&png, &info, nullptr);
+    return failure;
 }
 
 qint64 decoderBuffers(const PictureShape& shape) {
@@ -150,41 +206,36 @@ qint64 pngClaim(const PictureShape& shape, QSize to) {
            (whole ? qint64(shape.size.width()) * shape.size.height() * 4 : 0);
 }
 
-QImage decodePng(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return {};
+std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& shape) {
+    Rows rows{.file = file, .shrinker = nullptr, .whole = nullptr, .shape = &shape, .stop = nullptr};
+    return read(rows);
+}
+
+DecodeOutcome decodePng(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
+    try {
+        const bool whole = goesThroughAWholePicture(shape, to);
+        PictureShrinker shrinker(shape.size, to, shape.hasAlpha, shape.interlaced && !whole);
+        std::vector<quint32> wholePicture(whole ? size_t(shape.size.width()) * size_t(shape.size.height())
+                                                : 0);
+        std::vector<quint32> expanded(static_cast<size_t>(shape.size.width()));
+        PictureShape expected = shape;
+        Rows rows{.file = file,
+                  .shrinker = &shrinker,
+                  .whole = whole ? wholePicture.data() : nullptr,
+                  .shape = &expected,
+                  .stop = stop,
+                  .expanded = expanded.data()};
+        if (const auto failure = read(rows))
+            return *failure;
+        for (int y = 0; whole && y < shape.size.height(); ++y)
+            shrinker.add(y, wholePicture.data() + qint64(y) * shape.size.width(), shape.size.width());
+        QImage image = shrinker.take();
+        if (image.isNull())
+            return PictureFailure::Unavailable;
+        return image;
+    } catch (const std::bad_alloc&) {
+        return PictureFailure::Unavailable;
     }
-    const bool whole = goesThroughAWholePicture(shape, to);
-    PictureShrinker shrinker(shape.size, to, shape.hasAlpha, shape.interlaced && !whole);
-    std::vector<quint32> wholePicture(whole ? size_t(shape.size.width()) * size_t(shape.size.height()) : 0);
-    std::vector<quint32> expanded(static_cast<size_t>(shape.size.width()));
-    Rows rows{.file = file,
-              .shrinker = &shrinker,
-              .whole = whole ? wholePicture.data() : nullptr,
-              .size = shape.size,
-              .interlaced = shape.interlaced,
-              .stop = stop,
-              .expanded = expanded.data()};
-    png_set_read_fn(png, &rows, readFrom);
-    png_set_compression_buffer_size(png, readPiece);
-    png_set_user_limits(png, static_cast<png_uint_32>(pictureBudget.width()),
-                        static_cast<png_uint_32>(pictureBudget.height()));
-    // No chunk can be larger than the file; those that are kept are small, and the rest are passed over.
-    png_set_chunk_malloc_max(png, largestPictureFile);
-    // Only the chunks that pixels need are read; text, profiles and the rest are passed over unread.
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_set_benign_errors(png, 0);
-    const bool isRead = readRows(png, info, rows);
-    // The end of the picture is never read: whatever the data hold beyond its rows stays packed.
-    png_destroy_read_struct(&png, &info, nullptr);
-    if (!isRead)
-        return {};
-    for (int y = 0; whole && y < shape.size.height(); ++y)
-        shrinker.add(y, wholePicture.data() + qint64(y) * shape.size.width(), shape.size.width());
-    return shrinker.take();
 }
 
 } // namespace corvena

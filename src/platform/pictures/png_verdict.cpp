@@ -1,8 +1,11 @@
-#include "platform/pictures/picture_verdict.h"
+#include "platform/pictures/picture_decoder.h"
 
 #include <QtEndian>
 
+#include <png.h>
 #include <zlib.h>
+
+#include <array>
 
 namespace corvena {
 namespace {
@@ -57,57 +60,114 @@ std::optional<PictureShape> shapeOf(QByteArrayView header) {
         return std::nullopt;
     return PictureShape{.format = PictureFormat::Png,
                         .size = size,
-                        .hasAlpha = colourType == 4 || colourType == 6,
+                        .hasAlpha = colourType == 4 || colourType == 6, // Or a transparent colour, if any.
                         .interlaced = interlace == 1,
                         .isDeep = depth == 16};
 }
 
+/// Rows of a pass: a filter byte each and the bytes of its pixels.
+qint64 rowBytes(qint64 rows, qint64 columns, int bitsPerPixel) {
+    return columns > 0 ? rows * (1 + (columns * bitsPerPixel + 7) / 8) : 0;
+}
+
+/// What the image data unpack to: every row of every pass.
+qint64 unpackedBytes(QByteArrayView header) {
+    const qint64 width = qFromBigEndian<quint32>(header.data());
+    const qint64 height = qFromBigEndian<quint32>(header.data() + 4);
+    const int colourType = static_cast<quint8>(header[9]);
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    const int bits = channels * static_cast<quint8>(header[8]);
+    if (header[12] == 0)
+        return rowBytes(height, width, bits);
+    qint64 bytes = 0;
+    for (int pass = 0; pass < 7; ++pass)
+        bytes += rowBytes(PNG_PASS_ROWS(height, pass), PNG_PASS_COLS(width, pass), bits);
+    return bytes;
+}
+
+/// Beyond its rows, what the image data may unpack to before their end: encoders write nothing there, and
+/// data that go on are refused rather than unpacked for their check.
+constexpr qint64 unpackedExcess = 64 << 10;
+
+/// Unpacks the image data as they come, chunk by chunk, to find that they end, and end right: the
+/// decoder stops at the last row, where a corrupt stream may not yet have shown its fault.
+class ImageDataCheck {
+public:
+    explicit ImageDataCheck(qint64 rows) : rows_(rows) { isSetUp_ = inflateInit(&stream_) == Z_OK; }
+    ~ImageDataCheck() { inflateEnd(&stream_); }
+    ImageDataCheck(const ImageDataCheck&) = delete;
+    ImageDataCheck& operator=(const ImageDataCheck&) = delete;
+
+    /// The failure, if this part of the data shows one. What follows the end of the stream is passed over.
+    std::optional<PictureFailure> take(QByteArrayView data) {
+        if (!isSetUp_)
+            return PictureFailure::Unavailable;
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        stream_.avail_in = static_cast<uInt>(data.size());
+        while (!hasEnded_ && stream_.avail_in > 0) {
+            std::array<Bytef, 16 << 10> out{};
+            stream_.next_out = out.data();
+            stream_.avail_out = out.size();
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            if (result == Z_MEM_ERROR)
+                return PictureFailure::Unavailable;
+            if ((result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) ||
+                qint64(stream_.total_out) > rows_ + unpackedExcess)
+                return PictureFailure::Corrupt;
+            hasEnded_ = result == Z_STREAM_END;
+        }
+        return std::nullopt;
+    }
+    [[nodiscard]] bool isWhole() const { return hasEnded_ && qint64(stream_.total_out) >= rows_; }
+
+private:
+    z_stream stream_{};
+    qint64 rows_;
+    bool isSetUp_ = false;
+    bool hasEnded_ = false;
+};
+
 } // namespace
 
-std::optional<PictureShape> judgePng(QByteArrayView file) {
+Verdict pngVerdict(QByteArrayView file) {
     constexpr qsizetype afterSignature = 8;
     const auto header = chunkAt(file, afterSignature);
     if (!header || header->type != "IHDR")
-        return std::nullopt;
+        return PictureFailure::Corrupt;
     auto shape = shapeOf(header->data);
     if (!shape)
-        return std::nullopt;
-    const int colourType = static_cast<quint8>(header->data[9]);
-    qsizetype paletteEntries = 0;
+        return PictureFailure::Corrupt;
+    ImageDataCheck data(unpackedBytes(header->data));
     enum { BeforeData, InData, AfterData } stage = BeforeData;
     for (qsizetype at = afterSignature + 12 + header->data.size(); at < file.size();) {
         const auto chunk = chunkAt(file, at);
         if (!chunk)
-            return std::nullopt;
+            return PictureFailure::Corrupt;
         at += 12 + chunk->data.size();
-        if (chunk->type == "IEND")
-            return stage != BeforeData && chunk->data.isEmpty() && (colourType != 3 || paletteEntries > 0)
-                       ? shape
-                       : std::nullopt;
+        if (chunk->type == "IEND") {
+            if (stage == BeforeData || !chunk->data.isEmpty() || !data.isWhole())
+                return PictureFailure::Corrupt;
+            // The structure and the data are whole: what remains is whatever the decoder makes of them.
+            if (const auto failure = readPngThrough(file, *shape))
+                return *failure;
+            return *shape;
+        }
         if (chunk->type == "IDAT") {
             if (stage == AfterData)
-                return std::nullopt;
+                return PictureFailure::Corrupt; // The rows come from one run of image data.
             stage = InData;
+            if (const auto failure = data.take(chunk->data))
+                return *failure;
             continue;
         }
         if (stage == InData)
             stage = AfterData;
-        if (chunk->type == "PLTE") {
-            paletteEntries = chunk->data.size() / 3;
-            if (stage != BeforeData || colourType == 0 || colourType == 4 || chunk->data.size() % 3 != 0 ||
-                paletteEntries < 1 || paletteEntries > 256)
-                return std::nullopt;
-        } else if (chunk->type == "tRNS") {
-            const qsizetype expected = colourType == 0 ? 2 : colourType == 2 ? 6 : paletteEntries;
-            if (stage != BeforeData || colourType == 4 || colourType == 6 ||
-                (colourType == 3 ? chunk->data.size() > expected : chunk->data.size() != expected))
-                return std::nullopt;
-            shape->hasAlpha = true;
-        } else if (chunk->type == "IHDR" || (chunk->type[0] >= 'A' && chunk->type[0] <= 'Z')) {
-            return std::nullopt; // A second header, or a critical chunk that no decoder knows.
-        }
+        // A second header, a palette after the rows, or a critical chunk that no decoder knows.
+        const bool isCritical = chunk->type[0] >= 'A' && chunk->type[0] <= 'Z';
+        if (isCritical && (chunk->type != "PLTE" || stage != BeforeData))
+            return PictureFailure::Corrupt;
     }
-    return std::nullopt; // It never reached its end.
+    return PictureFailure::Corrupt; // It never reached its end.
 }
 
 } // namespace corvena

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+
+#include <cstdio> // The encoder's header needs it first.
+#include <functional>
+
+#include <jpeglib.h>
+
+namespace corvena {
+
+/// A picture with the grain and detail of a photograph, the same for the same seed.
+[[nodiscard]] QImage photoLike(QSize size, unsigned seed = 1);
+
+struct PhotoJpeg {
+    int components = 3; ///< 1 grey, 3 colour, 4 print colours.
+    int sampling = 2;   ///< Of the first component, across and down; the others have one.
+    bool progressive = false;
+};
+
+/// A JPEG of that picture.
+[[nodiscard]] QByteArray photoJpeg(const QImage& picture, PhotoJpeg kind = {});
+
+/// The JPEG coded again from its own coefficients, so with the same pixels, after `adjust` has changed the
+/// encoder's settings: its entropy coding, its scans, its restarts.
+[[nodiscard]] QByteArray recodedJpeg(const QByteArray& jpeg,
+                                     const std::function<void(jpeg_compress_struct&)>& adjust);
+
+/// A progressive colour JPEG of that many scans, each coding coefficients that no other does.
+[[nodiscard]] QByteArray jpegOfScans(int scans);
+
+struct PhotoPng {
+    int colourType = 2; ///< 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha.
+    int depth = 8;
+    bool interlaced = false;
+    int compression = 6; ///< Of zlib: 0 stores the rows as they are.
+};
+
+/// A PNG of that picture; a palette one takes the picture's colours to the nearest of 2^depth.
+[[nodiscard]] QByteArray photoPng(const QImage& picture, PhotoPng kind = {});
+
+/// A file split where each segment of a JPEG or chunk of a PNG begins; a JPEG's coded data stay with the
+/// header of their scan. Joined again, the parts are the file.
+[[nodiscard]] QList<QByteArray> partsOf(const QByteArray& file);
+
+} // namespace corvena
