@@ -349,7 +349,7 @@ TEST_F(Network, LinksInTheFoldersAreNeverFollowed) {
     // Counted and made room in at launch,
     for (const auto& [folder, subfolder] : folders)
         linkOutFrom(folder, subfolder);
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    Http limited(platform.clock, platform.files, platform.disk, {.storedBytes = 1000});
     server.answer("large.jpg", pictureBytes(Qt::red, 900));
     EXPECT_EQ(downloadBy(limited, root + "large.jpg", File::document("large.jpg")), Download::Stored);
     outsideAsItWas();
@@ -820,7 +820,7 @@ TEST_F(Network, DrawingAPictureUsesItNow) {
     usedHoursAgo("drawn.png", 2);
     usedHoursAgo("left.png", 1);
     // Nothing on screen is kept here: the last use alone decides.
-    Http limited(platform.clock, platform.files, {.storedBytes = 1000});
+    Http limited(platform.clock, platform.files, platform.disk, {.storedBytes = 1000});
     const Item drawn = addImage(layer, {File::document("drawn.png"), {0, 0, 50, 50}});
     pilot.settle();
     drawn.remove();

@@ -21,6 +21,7 @@ struct Watch {
     std::jmp_buf jump{};
     const StopFlag* stop = nullptr;
     PictureFailure failure = PictureFailure::Corrupt;
+    unsigned scanned = 0; ///< A bit for each component that a scan has coded so far.
 };
 
 Watch& watchOf(j_common_ptr info) {
@@ -52,11 +53,21 @@ void failOnCorruption(j_common_ptr info, int level) {
         failFor(info, PictureFailure::Corrupt);
 }
 
+/// Notes the components of the scan under way. A frame of several scans is read whole before its first row
+/// is made, and the monitor is called throughout, so that every scan is seen.
+void noteScan(const jpeg_decompress_struct& decoder, Watch& watch) {
+    for (const jpeg_component_info* each :
+         std::span(decoder.cur_comp_info, static_cast<size_t>(decoder.comps_in_scan)))
+        if (each)
+            watch.scanned |= 1U << each->component_index;
+}
+
 /// Called for each row of blocks that is read or made, it stops a decode that is no longer wanted, and any
 /// that reads more scans than a picture has.
 void watchProgress(j_common_ptr info) {
     const auto* decoder = reinterpret_cast<j_decompress_ptr>(info);
-    const Watch& watch = watchOf(info);
+    Watch& watch = watchOf(info);
+    noteScan(*decoder, watch);
     if (watch.stop && watch.stop->load(std::memory_order_relaxed))
         failFor(info, PictureFailure::Unavailable);
     if (decoder->input_scan_number > scanLimit)
@@ -148,6 +159,7 @@ std::optional<PictureFailure> readRows(jpeg_decompress_struct& decoder, QByteArr
                  static_cast<unsigned long>(file.size()));
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
         return PictureFailure::Corrupt;
+    noteScan(decoder, watch);
     const PictureShape found = shapeOf(decoder);
     if (reading.shape->size.isEmpty() ? !isDrawn(found) : found != *reading.shape)
         return PictureFailure::Corrupt;
@@ -159,7 +171,8 @@ std::optional<PictureFailure> readRows(jpeg_decompress_struct& decoder, QByteArr
     decoder.scale_denom = jpegEighths;
     jpeg_start_decompress(&decoder);
     const auto width = static_cast<int>(decoder.output_width);
-    if (decoder.output_components != 4 ||
+    // A component that no scan codes has no data of its own: the library would draw it flat, as if lost.
+    if (watch.scanned != (1U << decoder.num_components) - 1 || decoder.output_components != 4 ||
         QSize(width, static_cast<int>(decoder.output_height)) != jpegScaledSize(found.size, reading.scale))
         return PictureFailure::Corrupt;
     JSAMPARRAY room = (*decoder.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
