@@ -28,7 +28,15 @@ DecodeQueue::Outcome DecodeQueue::judgeOrDecode(const Wanted& wanted, const Stop
     if (!bytes)
         return ChangedMeanwhile();
     if (!wanted.shape)
-        return outcomeOf(verdictOn(*bytes));
+        return outcomeOf(shapeOn(*bytes));
+    // What the verdict reads whole, under the decode's claim, which holds at least as much.
+    if (!wanted.isWhole) {
+        const Verdict verdict = verdictOn(*bytes, &stop);
+        if (const auto* failure = std::get_if<PictureFailure>(&verdict))
+            return *failure;
+        if (std::get<PictureShape>(verdict) != *wanted.shape)
+            return PictureFailure::Corrupt;
+    }
     return outcomeOf(decodePicture(*bytes, *wanted.shape, wanted.wanted, &stop));
 }
 
@@ -119,7 +127,7 @@ void DecodeQueue::ended(quint64 id, qint64 claim, const Outcome& outcome) {
         else if (const auto* shape = std::get_if<PictureShape>(&outcome))
             judged(job, *shape);
         else if (const auto* image = std::get_if<QImage>(&outcome))
-            finish(job, {.image = *image});
+            decoded(job, *image);
         else if (const auto* failure = std::get_if<PictureFailure>(&outcome))
             finish(job, {.isRefused = *failure == PictureFailure::Corrupt});
         else
@@ -131,8 +139,14 @@ void DecodeQueue::ended(quint64 id, qint64 claim, const Outcome& outcome) {
 void DecodeQueue::judged(Jobs::iterator job, const PictureShape& shape) {
     (*job)->wanted.shape = shape;
     if (claimOf(**job) > wholeBudget()) // No picture that the decoder draws claims so much.
-        return finish(job, {.isRefused = true});
-    listener_.judged((*job)->wanted, shape);
+        finish(job, {.isRefused = true});
+}
+
+/// A file read whole and drawn is a picture whose shape is worth remembering.
+void DecodeQueue::decoded(Jobs::iterator job, const QImage& image) {
+    if (!std::exchange((*job)->wanted.isWhole, true))
+        listener_.judged((*job)->wanted, *(*job)->wanted.shape);
+    finish(job, {.image = image});
 }
 
 /// The job starts again with the file as it is now. One whose file is gone ends, and so does one whose file

@@ -30,6 +30,7 @@ public:
         FileVersion version;
         QSize wanted;
         std::optional<PictureShape> shape; ///< When its file was judged already.
+        bool isWhole = false;              ///< Whether that judgement read it whole, or its headers only.
     };
     /// What became of a decode: the picture, or null when the file is missing or gave none; `isRefused`
     /// when it gave none by a fault of its own, so that it is no picture to keep.
@@ -47,7 +48,8 @@ public:
     using Outcome = std::variant<PictureShape, QImage, PictureFailure, ChangedMeanwhile>;
     /// What a worker does with a task; it may throw `std::bad_alloc`.
     using Work = std::function<Outcome(const Wanted&, const StopFlag& stop)>;
-    /// Maps the file, and judges it when its shape is not known yet, else decodes it.
+    /// Maps the file and reads its headers when its shape is not known yet, at a cost that its size bounds;
+    /// else decodes it, having read it whole first unless that was done for this version.
     [[nodiscard]] static Outcome judgeOrDecode(const Wanted& wanted, const StopFlag& stop);
 
     explicit DecodeQueue(Listener listener);
@@ -93,6 +95,7 @@ private:
     void start(Job& job, qint64 claim);
     void ended(quint64 id, qint64 claim, const Outcome& outcome);
     void judged(Jobs::iterator job, const PictureShape& shape);
+    void decoded(Jobs::iterator job, const QImage& image);
     void changed(Jobs::iterator job);
     void finish(Jobs::iterator job, const Result& result);
     void forgetTheAbandoned();

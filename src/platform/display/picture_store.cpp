@@ -71,9 +71,14 @@ void PictureStore::load(const File& file, QSizeF size, const QObject& receiver, 
     std::optional<PictureShape> shape;
     if (const Judged* judged = shapes_.object(path); judged && judged->version == version)
         shape = judged->shape;
-    decodes_.ask(
-        {.key = key, .file = best, .path = path, .version = version, .wanted = wanted, .shape = shape},
-        receiver, std::move(onReady));
+    decodes_.ask({.key = key,
+                  .file = best,
+                  .path = path,
+                  .version = version,
+                  .wanted = wanted,
+                  .shape = shape,
+                  .isWhole = shape.has_value()},
+                 receiver, std::move(onReady));
 }
 
 /// Keeps what was decoded; a file that is no picture is removed while it is still the version judged.

@@ -143,6 +143,7 @@ struct Reading {
     PictureShape* shape;       ///< What the file must hold; when empty, what it was found to hold.
     int scale;                 ///< Eighths of its size; the least, for a read that only checks the data.
     PictureShrinker* shrinker; ///< Null: each row is thrown away once made, and the data read to their end.
+    bool isHeaderOnly = false; ///< Ends once the shape is known, before any coded data.
 };
 
 /// Reads every row of the picture, and into the shrinker when there is one; the failure when the decoder
@@ -164,6 +165,8 @@ std::optional<PictureFailure> readRows(jpeg_decompress_struct& decoder, QByteArr
     if (reading.shape->size.isEmpty() ? !isDrawn(found) : found != *reading.shape)
         return PictureFailure::Corrupt;
     *reading.shape = found;
+    if (reading.isHeaderOnly)
+        return std::nullopt;
     // The library's own guard: past it, it fails the decode rather than hold more.
     decoder.mem->max_memory_to_use = libraryClaim(found, reading.scale);
     decoder.out_color_space = decoder.num_components == 4 ? JCS_CMYK : JCS_EXT_BGRX;
@@ -215,9 +218,17 @@ qint64 jpegClaim(const PictureShape& shape, QSize to) {
     return libraryClaim(shape, scale) + PictureShrinker::cost(jpegScaledSize(shape.size, scale), to, false);
 }
 
-Verdict jpegVerdict(QByteArrayView file) {
+Verdict jpegVerdict(QByteArrayView file, const StopFlag* stop) {
     PictureShape shape;
-    if (const auto failure = read(file, {.shape = &shape, .scale = 1, .shrinker = nullptr}, nullptr))
+    if (const auto failure = read(file, {.shape = &shape, .scale = 1, .shrinker = nullptr}, stop))
+        return *failure;
+    return shape;
+}
+
+Verdict jpegShape(QByteArrayView file, const StopFlag* stop) {
+    PictureShape shape;
+    if (const auto failure =
+            read(file, {.shape = &shape, .scale = 1, .shrinker = nullptr, .isHeaderOnly = true}, stop))
         return *failure;
     return shape;
 }

@@ -4,14 +4,10 @@
 
 #include <QImage>
 
-#include <atomic>
 #include <optional>
 #include <variant>
 
 namespace corvena {
-
-/// Set from another thread, it stops a decode at its next row or scan.
-using StopFlag = std::atomic<bool>;
 
 /// The size that a picture is decoded at to be drawn at `wanted` pixels: its own, or less.
 [[nodiscard]] QSize decodedSize(QSize size, QSize wanted);
@@ -43,7 +39,9 @@ using DecodeOutcome = std::variant<QImage, PictureFailure>;
 [[nodiscard]] qint64 jpegClaim(const PictureShape& shape, QSize to);
 
 /// Reads every row of a PNG of that structure as `decodePicture` does and throws each away, learning whether
-/// it has alpha: the verdict's own test, so that what it keeps the decoder draws.
-[[nodiscard]] std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& shape);
+/// it has alpha: the verdict's own test, so that what it keeps the decoder draws. With `isHeaderOnly`, it
+/// learns that and reads no row.
+[[nodiscard]] std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& shape,
+                                                           bool isHeaderOnly, const StopFlag* stop);
 
 } // namespace corvena

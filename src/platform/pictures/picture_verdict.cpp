@@ -2,14 +2,29 @@
 
 namespace corvena {
 
-Verdict verdictOn(QByteArrayView file) {
+namespace {
+
+/// The reading that the file's format asks for: a PNG's or a JPEG's, whichever its first bytes say.
+using Reader = Verdict (*)(QByteArrayView, const StopFlag*);
+
+Verdict byFormat(QByteArrayView file, const StopFlag* stop, Reader png, Reader jpeg) {
     if (file.size() > largestPictureFile)
         return PictureFailure::Corrupt;
     if (file.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
-        return pngVerdict(file);
+        return png(file, stop);
     if (file.startsWith("\xff\xd8\xff"))
-        return jpegVerdict(file);
+        return jpeg(file, stop);
     return PictureFailure::Corrupt;
+}
+
+} // namespace
+
+Verdict verdictOn(QByteArrayView file, const StopFlag* stop) {
+    return byFormat(file, stop, pngVerdict, jpegVerdict);
+}
+
+Verdict shapeOn(QByteArrayView file) {
+    return byFormat(file, nullptr, pngShape, jpegShape);
 }
 
 std::optional<PictureShape> judgePicture(QByteArrayView file) {

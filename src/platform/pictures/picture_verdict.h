@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QSize>
 
+#include <atomic>
 #include <optional>
 #include <variant>
 
@@ -20,6 +21,9 @@ inline constexpr qint64 largestPictureFile = 8LL << 20;
 inline constexpr int scanLimit = 64;
 
 enum class PictureFormat { Png, Jpeg };
+
+/// Set from another thread, it stops a verdict or a decode at its next row or scan.
+using StopFlag = std::atomic<bool>;
 
 /// What a picture file holds, as its structure tells without decoding it: all that decoding it costs.
 struct PictureShape {
@@ -49,12 +53,17 @@ using Verdict = std::variant<PictureShape, PictureFailure>;
 /// every chunk's CRC right and its image data ending where its rows do, a JPEG its EOI; each is read by the
 /// decoder itself, a JPEG at its least scale, its rows thrown away, so that what it keeps the decoder draws.
 /// Downloads keep only such files, and the decoder reads no other. It costs what a small decode costs,
-/// whatever the file claims.
-[[nodiscard]] Verdict verdictOn(QByteArrayView file);
+/// whatever the file claims; once `stop` is set, it ends as Unavailable.
+[[nodiscard]] Verdict verdictOn(QByteArrayView file, const StopFlag* stop = nullptr);
+/// The shape that a file's headers tell, read no further than the coded data: what a decode of it claims,
+/// found at once. The decode then finds whatever is wrong with the data themselves.
+[[nodiscard]] Verdict shapeOn(QByteArrayView file);
 /// The shape that `verdictOn` gives, if any: for those to whom any failure is a refusal.
 [[nodiscard]] std::optional<PictureShape> judgePicture(QByteArrayView file);
 
-[[nodiscard]] Verdict pngVerdict(QByteArrayView file);
-[[nodiscard]] Verdict jpegVerdict(QByteArrayView file);
+[[nodiscard]] Verdict pngVerdict(QByteArrayView file, const StopFlag* stop);
+[[nodiscard]] Verdict jpegVerdict(QByteArrayView file, const StopFlag* stop);
+[[nodiscard]] Verdict pngShape(QByteArrayView file, const StopFlag* stop);
+[[nodiscard]] Verdict jpegShape(QByteArrayView file, const StopFlag* stop);
 
 } // namespace corvena

@@ -29,6 +29,7 @@ struct Rows {
     std::optional<PngPalette> palette = {}; ///< Of a palette picture, whose rows come as indices.
     quint32* expanded = nullptr;            ///< Room for a row of its colours.
     bool isOutOfMemory = false;
+    bool isHeaderOnly = false; ///< Ends once the chunks before the image data are read.
 };
 
 Rows& rowsOf(png_structp png) {
@@ -145,6 +146,8 @@ std::optional<PictureFailure> readRows(png_structp png, png_infop info, Rows& ro
         (rows.shrinker && hasAlpha(png, info) != shape.hasAlpha))
         return PictureFailure::Corrupt;
     shape.hasAlpha = hasAlpha(png, info);
+    if (rows.isHeaderOnly)
+        return std::nullopt;
     askForQImageRows(png, info, rows);
     rows.left = 0;
     for (int pass = 0; pass < (interlaced ? passes : 1); ++pass)
@@ -206,8 +209,14 @@ qint64 pngClaim(const PictureShape& shape, QSize to) {
            (whole ? qint64(shape.size.width()) * shape.size.height() * 4 : 0);
 }
 
-std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& shape) {
-    Rows rows{.file = file, .shrinker = nullptr, .whole = nullptr, .shape = &shape, .stop = nullptr};
+std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& shape, bool isHeaderOnly,
+                                             const StopFlag* stop) {
+    Rows rows{.file = file,
+              .shrinker = nullptr,
+              .whole = nullptr,
+              .shape = &shape,
+              .stop = stop,
+              .isHeaderOnly = isHeaderOnly};
     return read(rows);
 }
 

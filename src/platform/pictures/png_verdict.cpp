@@ -127,11 +127,22 @@ private:
     bool hasEnded_ = false;
 };
 
+constexpr qsizetype pngSignatureBytes = 8;
+
 } // namespace
 
-Verdict pngVerdict(QByteArrayView file) {
-    constexpr qsizetype afterSignature = 8;
-    const auto header = chunkAt(file, afterSignature);
+Verdict pngShape(QByteArrayView file, const StopFlag* stop) {
+    const auto header = chunkAt(file, pngSignatureBytes);
+    auto shape = header && header->type == "IHDR" ? shapeOf(header->data) : std::nullopt;
+    if (!shape)
+        return PictureFailure::Corrupt;
+    if (const auto failure = readPngThrough(file, *shape, true, stop))
+        return *failure;
+    return *shape;
+}
+
+Verdict pngVerdict(QByteArrayView file, const StopFlag* stop) {
+    const auto header = chunkAt(file, pngSignatureBytes);
     if (!header || header->type != "IHDR")
         return PictureFailure::Corrupt;
     auto shape = shapeOf(header->data);
@@ -139,7 +150,7 @@ Verdict pngVerdict(QByteArrayView file) {
         return PictureFailure::Corrupt;
     ImageDataCheck data(unpackedBytes(header->data));
     enum { BeforeData, InData, AfterData } stage = BeforeData;
-    for (qsizetype at = afterSignature + 12 + header->data.size(); at < file.size();) {
+    for (qsizetype at = pngSignatureBytes + 12 + header->data.size(); at < file.size();) {
         const auto chunk = chunkAt(file, at);
         if (!chunk)
             return PictureFailure::Corrupt;
@@ -148,11 +159,13 @@ Verdict pngVerdict(QByteArrayView file) {
             if (stage == BeforeData || !chunk->data.isEmpty() || !data.isWhole())
                 return PictureFailure::Corrupt;
             // The structure and the data are whole: what remains is whatever the decoder makes of them.
-            if (const auto failure = readPngThrough(file, *shape))
+            if (const auto failure = readPngThrough(file, *shape, false, stop))
                 return *failure;
             return *shape;
         }
         if (chunk->type == "IDAT") {
+            if (stop && stop->load(std::memory_order_relaxed))
+                return PictureFailure::Unavailable;
             if (stage == AfterData)
                 return PictureFailure::Corrupt; // The rows come from one run of image data.
             stage = InData;
