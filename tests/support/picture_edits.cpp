@@ -45,42 +45,8 @@ QImage photoLike(QSize size, unsigned seed) {
     return picture;
 }
 
-QByteArray photoJpeg(const QImage& picture, PhotoJpeg kind) {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* bytes = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&encoder, &bytes, &length);
-    encoder.image_width = static_cast<JDIMENSION>(picture.width());
-    encoder.image_height = static_cast<JDIMENSION>(picture.height());
-    encoder.input_components = kind.components;
-    encoder.in_color_space = kind.components == 1 ? JCS_GRAYSCALE : kind.components == 3 ? JCS_RGB : JCS_CMYK;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 85, TRUE);
-    encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = kind.sampling;
-    for (int each = 1; each < encoder.num_components; ++each)
-        encoder.comp_info[each].h_samp_factor = encoder.comp_info[each].v_samp_factor = 1;
-    if (kind.progressive)
-        jpeg_simple_progression(&encoder);
-    jpeg_start_compress(&encoder, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(picture.width() * kind.components));
-    while (encoder.next_scanline < encoder.image_height) {
-        const auto y = static_cast<int>(encoder.next_scanline);
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb colour = picture.pixel(x, y);
-            const int channels[] = {qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour)};
-            for (int each = 0; each < kind.components; ++each)
-                row[static_cast<size_t>(x * kind.components + each)] =
-                    static_cast<JSAMPLE>(kind.components == 1 ? qGray(colour) : channels[each]);
-        }
-        JSAMPROW line = row.data();
-        jpeg_write_scanlines(&encoder, &line, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    return taken(bytes, length);
+QByteArray photoJpeg(const QImage& picture, JpegKind kind) {
+    return jpegFile(picture.size(), kind, [&picture](int x, int y) { return picture.pixel(x, y); });
 }
 
 QByteArray recodedJpeg(const QByteArray& jpeg, const std::function<void(jpeg_compress_struct&)>& adjust) {

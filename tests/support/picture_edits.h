@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/picture_files.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -15,14 +17,8 @@ namespace corvena {
 /// A picture with the grain and detail of a photograph, the same for the same seed.
 [[nodiscard]] QImage photoLike(QSize size, unsigned seed = 1);
 
-struct PhotoJpeg {
-    int components = 3; ///< 1 grey, 3 colour, 4 print colours.
-    int sampling = 2;   ///< Of the first component, across and down; the others have one.
-    bool progressive = false;
-};
-
 /// A JPEG of that picture.
-[[nodiscard]] QByteArray photoJpeg(const QImage& picture, PhotoJpeg kind = {});
+[[nodiscard]] QByteArray photoJpeg(const QImage& picture, JpegKind kind = {});
 
 /// The JPEG coded again from its own coefficients, so with the same pixels, after `adjust` has changed the
 /// encoder's settings: its entropy coding, its scans, its restarts.

@@ -234,20 +234,12 @@ Verdict jpegShape(QByteArrayView file, const StopFlag* stop) {
 }
 
 DecodeOutcome decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
-    try {
-        const int scale = jpegEighthsFor(shape.size, to);
-        PictureShrinker shrinker(jpegScaledSize(shape.size, scale), to, false, false);
-        PictureShape expected = shape;
-        if (const auto failure =
-                read(file, {.shape = &expected, .scale = scale, .shrinker = &shrinker}, stop))
-            return *failure;
-        QImage image = shrinker.take();
-        if (image.isNull())
-            return PictureFailure::Unavailable;
-        return image;
-    } catch (const std::bad_alloc&) {
-        return PictureFailure::Unavailable;
-    }
+    const int scale = jpegEighthsFor(shape.size, to);
+    PictureShrinker shrinker(jpegScaledSize(shape.size, scale), to, false, false);
+    PictureShape expected = shape;
+    if (const auto failure = read(file, {.shape = &expected, .scale = scale, .shrinker = &shrinker}, stop))
+        return *failure;
+    return shrinker.take();
 }
 
 } // namespace corvena

@@ -33,8 +33,16 @@ qint64 decodeBudget() {
 DecodeOutcome decodePicture(QByteArrayView file, const PictureShape& shape, QSize wanted,
                             const StopFlag* stop) {
     const QSize to = decodedSize(shape.size, wanted);
-    return shape.format == PictureFormat::Png ? decodePng(file, shape, to, stop)
-                                              : decodeJpeg(file, shape, to, stop);
+    try {
+        DecodeOutcome outcome = shape.format == PictureFormat::Png ? decodePng(file, shape, to, stop)
+                                                                   : decodeJpeg(file, shape, to, stop);
+        // A picture that could not be made, for want of memory, says nothing of the file.
+        if (const auto* image = std::get_if<QImage>(&outcome); image && image->isNull())
+            return PictureFailure::Unavailable;
+        return outcome;
+    } catch (const std::bad_alloc&) {
+        return PictureFailure::Unavailable;
+    }
 }
 
 QImage decodedImage(const DecodeOutcome& outcome) {

@@ -221,30 +221,22 @@ std::optional<PictureFailure> readPngThrough(QByteArrayView file, PictureShape& 
 }
 
 DecodeOutcome decodePng(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
-    try {
-        const bool whole = goesThroughAWholePicture(shape, to);
-        PictureShrinker shrinker(shape.size, to, shape.hasAlpha, shape.interlaced && !whole);
-        std::vector<quint32> wholePicture(whole ? size_t(shape.size.width()) * size_t(shape.size.height())
-                                                : 0);
-        std::vector<quint32> expanded(static_cast<size_t>(shape.size.width()));
-        PictureShape expected = shape;
-        Rows rows{.file = file,
-                  .shrinker = &shrinker,
-                  .whole = whole ? wholePicture.data() : nullptr,
-                  .shape = &expected,
-                  .stop = stop,
-                  .expanded = expanded.data()};
-        if (const auto failure = read(rows))
-            return *failure;
-        for (int y = 0; whole && y < shape.size.height(); ++y)
-            shrinker.add(y, wholePicture.data() + qint64(y) * shape.size.width(), shape.size.width());
-        QImage image = shrinker.take();
-        if (image.isNull())
-            return PictureFailure::Unavailable;
-        return image;
-    } catch (const std::bad_alloc&) {
-        return PictureFailure::Unavailable;
-    }
+    const bool whole = goesThroughAWholePicture(shape, to);
+    PictureShrinker shrinker(shape.size, to, shape.hasAlpha, shape.interlaced && !whole);
+    std::vector<quint32> wholePicture(whole ? size_t(shape.size.width()) * size_t(shape.size.height()) : 0);
+    std::vector<quint32> expanded(static_cast<size_t>(shape.size.width()));
+    PictureShape expected = shape;
+    Rows rows{.file = file,
+              .shrinker = &shrinker,
+              .whole = whole ? wholePicture.data() : nullptr,
+              .shape = &expected,
+              .stop = stop,
+              .expanded = expanded.data()};
+    if (const auto failure = read(rows))
+        return *failure;
+    for (int y = 0; whole && y < shape.size.height(); ++y)
+        shrinker.add(y, wholePicture.data() + qint64(y) * shape.size.width(), shape.size.width());
+    return shrinker.take();
 }
 
 } // namespace corvena
