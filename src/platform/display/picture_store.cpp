@@ -21,12 +21,13 @@ void keep(QCache<Key, Value>& cache, const Key& key, Value* value, const QImage&
 }
 
 /// A bundled picture, small and ours, decoded on the spot; or why it gave none. One that is missing is none.
+/// Its headers give the shape, and the decode itself finds any fault in its data, so that it is read once.
 DecodeOutcome decodeNow(const QString& path, QSize wanted) {
     const MappedPicture file(path, versionOf(path));
     if (const auto* failure = std::get_if<PictureFailure>(&file.bytes()))
         return *failure;
     const auto* bytes = std::get_if<QByteArrayView>(&file.bytes());
-    const Verdict verdict = bytes ? verdictOn(*bytes) : PictureFailure::Corrupt;
+    const Verdict verdict = bytes ? shapeOn(*bytes) : PictureFailure::Corrupt;
     if (const auto* shape = std::get_if<PictureShape>(&verdict))
         return decodePicture(*bytes, *shape, wanted);
     return std::get<PictureFailure>(verdict);
