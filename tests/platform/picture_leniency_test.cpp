@@ -103,8 +103,8 @@ std::vector<Case> picturesThatLibrariesDrawWhole() {
          withBefore(progressive, "\xff\xda", 3, "\x17\x42\x00"), progressive},
         {"a JPEG with stray bytes before its end", withBefore(progressive, "\xff\xd9", 0, "\x01\x02"),
          progressive},
-        {"a JPEG with stray bytes before its frame", withBefore(baseline, "\xff\xc0", 0, "\x55\x55\x55"),
-         baseline},
+        {"a JPEG with stray bytes before its frame",
+         withBefore(baseline, "\xff\xc0", 0, QByteArray::fromHex("555555")), baseline},
         {"a JPEG with a DNL",
          withBefore(progressive, "\xff\xda", 1, QByteArray::fromHex("ffdc0004") + height), progressive},
         {"a JPEG with two components of one id", sameIds, {}},
@@ -153,7 +153,8 @@ std::vector<Case> picturesWithMissingOrCorruptData() {
     const auto refinement =
         std::ranges::find_if(scans, [](const Scan& each) { return each.first == 0 && each.bits > 0; });
     QList<QByteArray> outOfSequence = parts;
-    outOfSequence[refinement->part] = withBytes(parts[refinement->part], refinement->bitsAt, "\x32");
+    outOfSequence[refinement->part] =
+        withBytes(parts[refinement->part], refinement->bitsAt, QByteArray::fromHex("32"));
     QList<QByteArray> acFirst = parts;
     acFirst.swapItemsAt(scans[0].part, scans[1].part);
     const qsizetype scan = baseline.indexOf("\xff\xda");
@@ -164,7 +165,8 @@ std::vector<Case> picturesWithMissingOrCorruptData() {
     const QByteArray stored = photoPng(photo(), {.compression = 0});
     const QByteArray palette = photoPng(photo(), {.colourType = 3});
     return {
-        {"a JPEG whose scan names a Huffman table never defined", withBytes(baseline, scan + 6, "\x22")},
+        {"a JPEG whose scan names a Huffman table never defined",
+         withBytes(baseline, scan + 6, QByteArray::fromHex("22"))},
         {"a JPEG whose refinement has bits out of sequence", outOfSequence.join()},
         {"a JPEG whose AC scan comes before its DC scan", acFirst.join()},
         {"a JPEG whose restart markers are out of order",
@@ -173,7 +175,7 @@ std::vector<Case> picturesWithMissingOrCorruptData() {
          withBefore(baseline, "\xff\xda", 0, QByteArray::fromHex("ffdd00040001"))},
         {"a JPEG whose coded data end early", baseline.first(coded + 300) + "\xff\xd9"},
         {"a JPEG with a marker inside its coded data",
-         baseline.first(coded + 300) + "\xff\xfe\x00\x04zz" + baseline.mid(coded + 300)},
+         baseline.first(coded + 300) + QByteArray::fromHex("fffe0004") + "zz" + baseline.mid(coded + 300)},
         {"a palette PNG with two PLTE",
          withBefore(palette, "IDAT", 0, partsOf(palette)[partsNamed(partsOf(palette), "PLTE").at(0)])},
         {"a PNG whose zlib check is wrong",

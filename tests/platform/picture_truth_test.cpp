@@ -74,9 +74,11 @@ QByteArray mutated(const QByteArray& file, std::mt19937& random) {
         for (qsizetype each = 1 + below(3); each > 0; --each)
             edited[8 + below(edited.size() - 8)] = static_cast<char>(below(256));
         return edited;
-    case 1: // A bit flipped.
-        edited[8 + below(edited.size() - 8)] ^= static_cast<char>(1 << below(8));
+    case 1: { // A bit flipped.
+        char& flipped = edited[8 + below(edited.size() - 8)];
+        flipped = static_cast<char>(static_cast<quint8>(flipped) ^ (1U << below(8)));
         return edited;
+    }
     case 2: // Cut, and maybe ended again.
         edited.truncate(8 + below(edited.size() - 8));
         return below(2) ? edited : edited + file.last(file.startsWith("\x89PNG") ? 12 : 2);

@@ -83,7 +83,7 @@ QByteArray jpegOfScans(int scans) {
     script.assign(static_cast<size_t>(scans), {});
     script[0] = {3, {0, 1, 2, 0}, 0, 0, 0, 0};
     for (int each = 0; each < bands; ++each)
-        script[static_cast<size_t>(1 + each)] = {1, {0}, 1 + each, each + 1 == bands ? 63 : 1 + each, 0, 0};
+        script[static_cast<size_t>(each) + 1] = {1, {0}, 1 + each, each + 1 == bands ? 63 : 1 + each, 0, 0};
     script[static_cast<size_t>(scans - 2)] = {1, {1}, 1, 63, 0, 0};
     script[static_cast<size_t>(scans - 1)] = {1, {2}, 1, 63, 0, 0};
     return recodedJpeg(photoJpeg(photoLike({64, 48})), [&](jpeg_compress_struct& encoder) {
