@@ -144,8 +144,9 @@ void DecodeQueue::judged(Jobs::iterator job, const PictureShape& shape) {
 
 /// A file read whole and drawn is a picture whose shape is worth remembering.
 void DecodeQueue::decoded(Jobs::iterator job, const QImage& image) {
-    if (!std::exchange((*job)->wanted.isWhole, true))
-        listener_.judged((*job)->wanted, *(*job)->wanted.shape);
+    const Wanted& wanted = (*job)->wanted;
+    if (wanted.shape && !std::exchange((*job)->wanted.isWhole, true))
+        listener_.judged(wanted, *wanted.shape);
     finish(job, {.image = image});
 }
 
