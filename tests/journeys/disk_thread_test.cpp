@@ -54,6 +54,15 @@ TEST_F(DiskThread, LaunchCopiesThePlaceholderElsewhere) {
     EXPECT_TRUE(QFile::exists(documentPath("qmark.png")));
 }
 
+TEST_F(DiskThread, CopierModuleWritesTheInfoFilesElsewhere) {
+    options.modules = {"copyInfoFiles"};
+    expectNoSyncOnThisThread([&] {
+        launch(scene::deviceInformation);
+        app->settle();
+    });
+    EXPECT_THAT(QDir(documentPath({})).entryList({"in*.txt"}), testing::SizeIs(20));
+}
+
 TEST_F(DiskThread, GalleryStoresItsPhotosElsewhere) {
     syncCatalogue();
     expectNoSyncOnThisThread([&] {

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
 #include <fcntl.h>
@@ -311,6 +312,24 @@ TEST_F(Drawing, StoredFileThatIsNoPictureIsRemovedSoThatItCountsAsAbsent) {
         EXPECT_FALSE(platform.files.exists(file));
     }
     EXPECT_TRUE(platform.files.exists(fallback));
+}
+
+TEST_F(Drawing, PictureWhoseFileIsALinkIsNeverDrawnFromWhereItLeads) {
+    const File fallback = File::document("qmark.png");
+    paint(fallback, Qt::blue);
+    const QTemporaryDir outside;
+    const QString target = outside.filePath("outside.png");
+    const QByteArray picture = pictureBytes(Qt::red);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(picture) == picture.size());
+    written.close();
+    const File file = File::document("photo.png");
+    ASSERT_TRUE(QFile::link(target, platform.files.path(file)));
+    controls.image("photo", {file, {0, 0, 50, 50}, fallback});
+    pilot.settle();
+    EXPECT_THAT(namesOf(pilot.screen().images), ElementsAre("qmark.png"));
+    QFile untouched(target);
+    EXPECT_TRUE(untouched.open(QIODevice::ReadOnly) && untouched.readAll() == picture);
 }
 
 TEST_F(Drawing, PictureReplacedByOneOfAnotherShapeIsDrawnAsItIsNow) {

@@ -1,11 +1,17 @@
 #include "allocations/allocation_meter.h"
 #include "platform/pictures/picture_decoder.h"
+#include "platform/pictures/picture_file.h"
 #include "support/picture_edits.h"
 #include "support/picture_files.h"
 #include "support/printers.h"
 
+#include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace corvena {
@@ -149,6 +155,59 @@ TEST(PictureDecoder, StopsWhenAskedTo) {
     EXPECT_TRUE(decodedImage(decodePicture(file, *judgePicture(file), {64, 64}, &stop)).isNull());
     const QByteArray jpeg = jpegFile({64, 64}, {.progressive = true});
     EXPECT_TRUE(decodedImage(decodePicture(jpeg, *judgePicture(jpeg), {64, 64}, &stop)).isNull());
+}
+
+/// Holds the process below the address space that it has now, so that nothing freed meanwhile makes room:
+/// a mapping, or an allocation that needs more memory from the system, fails.
+class NoAddressSpaceLeft {
+public:
+    NoAddressSpaceLeft() {
+        EXPECT_EQ(::getrlimit(RLIMIT_AS, &before_), 0);
+        long pages = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        EXPECT_TRUE(statm && std::fscanf(statm, "%ld", &pages) == 1);
+        if (statm)
+            std::fclose(statm);
+        rlimit none = before_;
+        none.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) / 2;
+        EXPECT_EQ(::setrlimit(RLIMIT_AS, &none), 0);
+    }
+    ~NoAddressSpaceLeft() { ::setrlimit(RLIMIT_AS, &before_); }
+    NoAddressSpaceLeft(const NoAddressSpaceLeft&) = delete;
+    NoAddressSpaceLeft& operator=(const NoAddressSpaceLeft&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+TEST(PictureDecoder, AMappingOrMemoryThatFailsSaysNothingOfTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer's allocator reserves its memory ahead.";
+#endif
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("photo.jpg");
+    // Progressive, so that the library gathers the coefficients of each component in a block larger than the
+    // allocator ever takes from free memory of its own.
+    const QByteArray jpeg = jpegFile({4096, 4096}, {.progressive = true, .sampling = 1});
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(jpeg) == jpeg.size());
+    written.close();
+    const PictureShape shape = judgePicture(jpeg).value();
+    const FileVersion version = versionOf(path);
+    std::optional<PictureFailure> mapped;
+    std::optional<PictureFailure> decoded;
+    {
+        const NoAddressSpaceLeft none;
+        const MappedPicture file(path, version);
+        if (const auto* failure = std::get_if<PictureFailure>(&file.bytes()))
+            mapped = *failure;
+        const DecodeOutcome outcome = decodePicture(jpeg, shape, {16, 16});
+        if (const auto* failure = std::get_if<PictureFailure>(&outcome))
+            decoded = *failure;
+    }
+    EXPECT_EQ(mapped, PictureFailure::Unavailable);
+    EXPECT_EQ(decoded, PictureFailure::Unavailable);
+    EXPECT_FALSE(decodedImage(decodePicture(jpeg, shape, {16, 16})).isNull()) << "With room again, it draws.";
 }
 
 /// A claim may exceed what a decode holds by what the decoders' own buffers take at most, but by no more.
