@@ -138,10 +138,18 @@ TEST_F(Decodes, DecodeThatDoesNotFitTheBudgetNowWaitsForRoom) {
     held.letGo("first.png", drawn);
     ASSERT_TRUE(waitFor([&] { return held.arrived("second.png") == 2; }));
     EXPECT_EQ(running(), QStringList("second.png"));
+    // Drawn whole, the first's shape is known: asked for at another size, it waits as well.
+    const Item larger = controls.image("larger", {File::document("first.png"), {{0, 60}, QSizeF(80, 80)}});
+    EXPECT_EQ(queue.size(), 2) << "The larger first waits.";
+    EXPECT_EQ(running(), QStringList("second.png"));
     held.letGo("second.png", drawn);
+    ASSERT_TRUE(waitFor([&] { return held.arrived("first.png") == 3; }));
+    EXPECT_EQ(running(), QStringList("first.png"));
+    held.letGo("first.png", drawn);
     ASSERT_TRUE(waitFor([&] { return queue.size() == 0; }));
     EXPECT_EQ(drawnFileName(first), "first.png");
     EXPECT_EQ(drawnFileName(second), "second.png");
+    EXPECT_EQ(drawnFileName(larger), "first.png");
 }
 
 TEST_F(Decodes, ItemRemovedWhileItsEmptyFileIsJudgedLeavesNothingBehind) {

@@ -41,7 +41,7 @@ TEST(PictureVerdict, RefusesWhatBreaksOneRuleBesideTheSameFileKept) {
         SCOPED_TRACE(name);
         EXPECT_NE(kept, refused);
         EXPECT_TRUE(judgePicture(kept));
-        EXPECT_FALSE(judgePicture(refused));
+        EXPECT_EQ(verdictOn(refused), Verdict(PictureFailure::Corrupt)) << "It is refused for its own fault.";
     }
 }
 

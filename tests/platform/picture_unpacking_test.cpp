@@ -15,12 +15,18 @@ TEST(PictureDecoder, UnpacksNoMoreOfAPngThanItsRowsHoweverFarItsDataGoOn) {
     // Data are fed to the decoder in pieces of a kibibyte, and the one that holds the last row may be
     // unpacked whole: a kibibyte of zlib data unpacks to 1,032 KiB at most. Twice that is what may go.
     constexpr qint64 slack = 2 << 20;
-    const InflatedBytes inflated;
-    if (const auto shape = judgePicture(file)) {
-        EXPECT_FALSE(decodedImage(decodePicture(file, *shape, {16, 16})).isNull());
-        EXPECT_GE(inflated.count(), rows) << "The count sees what is drawn.";
+    {
+        const InflatedBytes inflated;
+        EXPECT_FALSE(judgePicture(file));
+        EXPECT_LE(inflated.count(), rows + slack) << "The verdict.";
     }
-    EXPECT_LE(inflated.count(), rows + slack);
+    // However it got past the verdict, with the shape of a whole picture of its kind.
+    const auto shape = judgePicture(pngFile({16, 16}));
+    ASSERT_TRUE(shape);
+    const InflatedBytes inflated;
+    EXPECT_FALSE(decodedImage(decodePicture(file, *shape, {16, 16})).isNull());
+    EXPECT_GE(inflated.count(), rows) << "The count sees what is drawn.";
+    EXPECT_LE(inflated.count(), rows + slack) << "The decoder.";
 }
 
 } // namespace
