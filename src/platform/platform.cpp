@@ -40,6 +40,11 @@ Platform::Platform(const Host& host, const DisplayConfig& config)
     display.show(host.driven ? WindowSize::Exact : WindowSize::FitDesktop, [this] { device.resumed.send(); });
 }
 
+Platform::~Platform() {
+    // A file written on the disk's thread tells the folders' keeper, which goes before the disk's thread.
+    disk.finish();
+}
+
 int Platform::listenerCount() const {
     return clock.frameListeners() + location.listenerCount() + device.listenerCount();
 }

@@ -40,6 +40,9 @@ void prepareProcess();
 class Platform {
 public:
     Platform(const Host& host, const DisplayConfig& config);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
     /// All registered listeners: of frames, location, connection, resume and orientation.
     [[nodiscard]] int listenerCount() const;

@@ -72,7 +72,9 @@ TEST(HoldMeter, LeavesOutTheTurnsThatABusyCoreGivesToOthers) {
     });
     for (const HoldMeter::Counting counting : {OwnWork, WorkAndWaits}) {
         const HoldMeter::Millis held = holdOf(counting, [] { compute(80ms); });
-        EXPECT_GE(held, 80ms);
+        // The scheduler counts a turn in the queue from a moment that the wall clock may not reach at once,
+        // so that a hold can read a few microseconds short of the work.
+        EXPECT_GE(held, 79ms);
         EXPECT_LT(held, 120ms);
     }
     stop = true;

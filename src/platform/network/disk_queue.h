@@ -21,6 +21,9 @@ public:
 
     void run(std::function<void()> task);
 
+    /// Waits for the tasks already given, so that those who listen to what they do may go.
+    void finish() { thread_.waitForDone(); }
+
     /// Runs `task` on the disk's thread, then `then` with its result on the thread that made this queue.
     template <class Task, class Then>
     void run(Task task, Then then) {
