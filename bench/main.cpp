@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
         std::cout << line.toStdString() << std::endl;
     };
     row("offscreen, software renderer", "measured", "baseline", "ratio", "target");
-    for (const auto measure : {measureLaunch, measureStoring, measureListing, measurePictures, measureLibraryPace,
-                               measureTours, measureCaptions, measureDownloads, measureDiskHolds})
+    for (const auto measure :
+         {measureLaunch, measureStoring, measureListing, measurePictures, measureLibraryPace, measureTours,
+          measureCaptions, measureDownloads, measureDiskHolds})
         for (const Figure& figure : measure()) {
             const auto amount = [&](double value) {
                 return QString::number(value, 'f', 1) + u' ' + figure.unit;
