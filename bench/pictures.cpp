@@ -1,10 +1,11 @@
 #include "core/scene_names.h"
 #include "figures.h"
-#include "library_reads.h"
+#include "photos.h"
 #include "platform/display/picture.h"
 #include "platform/pictures/picture_decoder.h"
 #include "platform/visit.h"
 #include "rig.h"
+#include "support/library_reads.h"
 #include "support/peak_memory.h"
 #include "support/picture_files.h"
 
@@ -139,15 +140,16 @@ Figures measureLibraryPace() {
             size, {}, [&](int x, int y) { return reinterpret_cast<const QRgb*>(photo.scanLine(y))[x]; });
         for (const QSize each : wanted) {
             const int eighths = eighthsReaching(size, each);
-            figures.push_back(besideTheLibrary(
-                QString("a %1 px photo drawn at %2 px").arg(size.width()).arg(each.width()), file, each,
-                QString("libjpeg alone at %1/8").arg(eighths), [&] { return libraryJpeg(file, eighths); }));
+            figures.push_back(
+                besideTheLibrary(QString("a %1 px photo drawn at %2 px").arg(size.width()).arg(each.width()),
+                                 file, each, QString("libjpeg alone at %1/8").arg(eighths),
+                                 [&] { return libjpegPicture(file, eighths); }));
         }
     }
     const QByteArray palette = pngFile(pictureBudget, {.colourType = 3});
     figures.push_back(besideTheLibrary("a 4096 px palette PNG at its own size", palette, pictureBudget,
                                        "libpng's indices through a table",
-                                       [&] { return libraryPalettePng(palette); }));
+                                       [&] { return libpngPaletteThroughTable(palette); }));
     return figures;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/pictures/jpeg_scale.h"
 #include "platform/pictures/picture_decoder.h"
+#include "support/library_reads.h"
 #include "support/picture_checks.h"
 #include "support/picture_files.h"
 
@@ -8,11 +9,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstdio> // The decoder's header needs it first.
-#include <cstring>
-
-#include <jpeglib.h>
-#include <png.h>
 
 namespace corvena {
 namespace {
@@ -27,37 +23,6 @@ QRgb photoAt(int x, int y) {
     return qRgb(static_cast<int>(128 + 90 * std::sin(x * 0.21 + y * 0.05)),
                 static_cast<int>(128 + 90 * std::cos(y * 0.17 - x * 0.03)),
                 static_cast<int>(128 + 60 * std::sin(x * 0.07 + y * 0.11)));
-}
-
-/// The JPEG as libjpeg decodes it at `eighths` of its size, print colours made screen colours from their
-/// stored inverted inks.
-QImage libjpegPicture(const QByteArray& file, int eighths = jpegEighths) {
-    jpeg_decompress_struct decoder{};
-    jpeg_error_mgr errors{};
-    decoder.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&decoder);
-    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()),
-                 static_cast<unsigned long>(file.size()));
-    jpeg_read_header(&decoder, TRUE);
-    const bool isPrint = decoder.num_components == 4;
-    decoder.out_color_space = isPrint ? JCS_CMYK : JCS_EXT_BGRX;
-    decoder.scale_num = static_cast<unsigned>(eighths);
-    decoder.scale_denom = jpegEighths;
-    jpeg_start_decompress(&decoder);
-    QImage picture(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
-                   QImage::Format_RGB32);
-    while (decoder.output_scanline < decoder.output_height) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(static_cast<int>(decoder.output_scanline)));
-        auto line = reinterpret_cast<JSAMPROW>(row);
-        jpeg_read_scanlines(&decoder, &line, 1);
-        for (int x = 0; isPrint && x < picture.width(); ++x) {
-            const auto* ink = reinterpret_cast<const quint8*>(row + x);
-            row[x] = qRgb(ink[0] * ink[3] / 255, ink[1] * ink[3] / 255, ink[2] * ink[3] / 255);
-        }
-    }
-    jpeg_finish_decompress(&decoder);
-    jpeg_destroy_decompress(&decoder);
-    return picture;
 }
 
 TEST(PicturePixels, AJpegIsTheLibrarysOwnDecodeAtFullSizeAndItsBoxesShrunk) {
@@ -119,36 +84,6 @@ TEST(PicturePixels, AJpegDecodedAtASmallerScaleIsCloseToItsFullSizePixelsShrunk)
                              boxShrunk(libjpegPicture(photo), to)),
                       decibels);
         }
-}
-
-/// The PNG as libpng reads it, each kind expanded to eight bits of colour and alpha.
-QImage libpngPicture(const QByteArray& file) {
-    struct Source {
-        const QByteArray& file;
-        qsizetype at = 0;
-    } source{file};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_read_fn(png, &source, [](png_structp reader, png_bytep data, size_t length) {
-        auto& from = *static_cast<Source*>(png_get_io_ptr(reader));
-        std::memcpy(data, from.file.data() + from.at, length);
-        from.at += static_cast<qsizetype>(length);
-    });
-    png_read_info(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_bgr(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    QImage picture(static_cast<int>(png_get_image_width(png, info)),
-                   static_cast<int>(png_get_image_height(png, info)), QImage::Format_ARGB32);
-    for (int pass = 0; pass < passes; ++pass)
-        for (int y = 0; y < picture.height(); ++y)
-            png_read_row(png, picture.scanLine(y), nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return picture;
 }
 
 /// The palette PNG with a transparency for all but the last of its colours.

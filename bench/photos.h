@@ -12,10 +12,4 @@ namespace corvena::bench {
 /// The fewest eighths of its size that libjpeg decodes `size` at for a picture of at least `wanted`.
 [[nodiscard]] int eighthsReaching(QSize size, QSize wanted);
 
-/// The JPEG as libjpeg alone decodes it, at `eighths` of its size, into a picture of 32 bits a pixel.
-[[nodiscard]] QImage libraryJpeg(const QByteArray& file, int eighths);
-
-/// The palette PNG as libpng alone reads its indices, each made a 32-bit colour through a table.
-[[nodiscard]] QImage libraryPalettePng(const QByteArray& file);
-
 } // namespace corvena::bench
