@@ -154,31 +154,4 @@ QByteArray photoPng(const QImage& picture, PhotoPng kind) {
     return file;
 }
 
-QList<QByteArray> partsOf(const QByteArray& file) {
-    QList<QByteArray> parts;
-    if (file.startsWith("\x89PNG")) {
-        parts.append(file.first(std::min<qsizetype>(8, file.size())));
-        for (qsizetype at = 8; at < file.size();) {
-            const qsizetype length =
-                file.size() - at >= 4 ? qsizetype{qFromBigEndian<quint32>(file.data() + at)} + 12 : 0;
-            const qsizetype size = length > 0 && length <= file.size() - at ? length : file.size() - at;
-            parts.append(file.mid(at, size));
-            at += size;
-        }
-        return parts;
-    }
-    // A JPEG's parts run from a marker to the next, a scan's coded data with its header.
-    qsizetype start = 0;
-    for (qsizetype at = 2; at + 1 < file.size(); ++at) {
-        const auto next = static_cast<quint8>(file[at + 1]);
-        if (static_cast<quint8>(file[at]) == 0xff && next != 0 && next != 0xff &&
-            (next < 0xd0 || next > 0xd7)) {
-            parts.append(file.mid(start, at - start));
-            start = at;
-        }
-    }
-    parts.append(file.mid(start));
-    return parts;
-}
-
 } // namespace corvena

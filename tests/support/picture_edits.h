@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QSize>
 
 #include <cstdio> // The encoder's header needs it first.
@@ -37,9 +36,5 @@ struct PhotoPng {
 
 /// A PNG of that picture; a palette one takes the picture's colours to the nearest of 2^depth.
 [[nodiscard]] QByteArray photoPng(const QImage& picture, PhotoPng kind = {});
-
-/// A file split where each segment of a JPEG or chunk of a PNG begins; a JPEG's coded data stay with the
-/// header of their scan. Joined again, the parts are the file.
-[[nodiscard]] QList<QByteArray> partsOf(const QByteArray& file);
 
 } // namespace corvena

@@ -73,27 +73,38 @@ std::vector<jpeg_scan_info> scanPerComponent(const jpeg_compress_struct& encoder
     return scans;
 }
 
-/// The JPEG cut before each marker, each scan's coded data with its scan.
-QList<QByteArray> segmentsOf(const QByteArray& jpeg) {
-    QList<QByteArray> parts;
-    qsizetype start = 0;
-    for (qsizetype at = 2; at + 1 < jpeg.size(); ++at) {
-        const auto next = static_cast<quint8>(jpeg[at + 1]);
-        if (static_cast<quint8>(jpeg[at]) == 0xff && next != 0 && next != 0xff &&
-            (next < 0xd0 || next > 0xd7)) {
-            parts.append(jpeg.mid(start, at - start));
-            start = at;
-        }
-    }
-    parts.append(jpeg.mid(start));
-    return parts;
-}
-
 bool isScan(const QByteArray& segment) {
     return segment.startsWith("\xff\xda");
 }
 
 } // namespace
+
+QList<QByteArray> partsOf(const QByteArray& file) {
+    QList<QByteArray> parts;
+    if (file.startsWith("\x89PNG")) {
+        parts.append(file.first(std::min<qsizetype>(8, file.size())));
+        for (qsizetype at = 8; at < file.size();) {
+            const qsizetype length =
+                file.size() - at >= 4 ? qsizetype{qFromBigEndian<quint32>(file.data() + at)} + 12 : 0;
+            const qsizetype size = length > 0 && length <= file.size() - at ? length : file.size() - at;
+            parts.append(file.mid(at, size));
+            at += size;
+        }
+        return parts;
+    }
+    // A JPEG's parts run from a marker to the next, a scan's coded data with its header.
+    qsizetype start = 0;
+    for (qsizetype at = 2; at + 1 < file.size(); ++at) {
+        const auto next = static_cast<quint8>(file[at + 1]);
+        if (static_cast<quint8>(file[at]) == 0xff && next != 0 && next != 0xff &&
+            (next < 0xd0 || next > 0xd7)) {
+            parts.append(file.mid(start, at - start));
+            start = at;
+        }
+    }
+    parts.append(file.mid(start));
+    return parts;
+}
 
 QByteArray pngOfRows(QSize size, PngKind kind, const QByteArray& rows, const QByteArray& chunks) {
     QByteArray header(13, '\0');
@@ -237,7 +248,7 @@ QByteArray pngThatSwells(int gibibytes) {
 }
 
 QByteArray jpegWithScans(const QByteArray& jpeg, int scans) {
-    const QList<QByteArray> parts = segmentsOf(jpeg);
+    const QList<QByteArray> parts = partsOf(jpeg);
     const auto scanCount = std::ranges::count_if(parts, isScan);
     QByteArray shortest;
     for (const QByteArray& part : parts)
@@ -248,7 +259,7 @@ QByteArray jpegWithScans(const QByteArray& jpeg, int scans) {
 
 QByteArray jpegWithoutScansOf(const QByteArray& jpeg, int component) {
     QByteArray kept;
-    for (const QByteArray& segment : segmentsOf(jpeg)) {
+    for (const QByteArray& segment : partsOf(jpeg)) {
         // A scan of one component names it after its marker, its length and its count.
         const bool isOfIt = isScan(segment) && segment.size() > 5 && segment[4] == 1 &&
                             static_cast<quint8>(segment[5]) == component;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QRgb>
 #include <QSize>
 
@@ -60,5 +61,9 @@ inline constexpr qsizetype afterPngHeader = 33;
 [[nodiscard]] QByteArray jpegWithScans(const QByteArray& jpeg, int scans);
 /// The JPEG without the scans that code the component of that id.
 [[nodiscard]] QByteArray jpegWithoutScansOf(const QByteArray& jpeg, int component);
+
+/// A file split where each segment of a JPEG or chunk of a PNG begins; a JPEG's coded data stay with the
+/// header of their scan. Joined again, the parts are the file.
+[[nodiscard]] QList<QByteArray> partsOf(const QByteArray& file);
 
 } // namespace corvena
