@@ -27,14 +27,7 @@ namespace corvena {
 /// A progressive colour JPEG of that many scans, each coding coefficients that no other does.
 [[nodiscard]] QByteArray jpegOfScans(int scans);
 
-struct PhotoPng {
-    int colourType = 2; ///< 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha.
-    int depth = 8;
-    bool interlaced = false;
-    int compression = 6; ///< Of zlib: 0 stores the rows as they are.
-};
-
-/// A PNG of that picture; a palette one takes the picture's colours to the nearest of 2^depth.
-[[nodiscard]] QByteArray photoPng(const QImage& picture, PhotoPng kind = {});
+/// A PNG of that picture; a palette one indexes its 2^depth colours by each pixel's red.
+[[nodiscard]] QByteArray photoPng(const QImage& picture, PngKind kind = {});
 
 } // namespace corvena

@@ -24,7 +24,7 @@ int atDepth(int value, int depth) {
     return depth == 16 ? value * 257 : value >> (8 - depth);
 }
 
-std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
+std::vector<png_byte> pngRow(int y, int width, const PngKind& kind, const ColourAt& colourAt) {
     const int channels = kind.colourType == 0 || kind.colourType == 3 ? 1
                          : kind.colourType == 4                       ? 2
                          : kind.colourType == 2                       ? 3
@@ -41,9 +41,9 @@ std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
         bit += kind.depth;
     };
     for (int x = 0; x < width; ++x) {
-        const QRgb colour = testColourAt(x, y);
+        const QRgb colour = colourAt(x, y);
         if (kind.colourType == 3) {
-            put(((x + y) & 255) >> (8 - kind.depth));
+            put(atDepth(qRed(colour), kind.depth));
             continue;
         }
         if (kind.colourType == 0 || kind.colourType == 4) {
@@ -54,7 +54,7 @@ std::vector<png_byte> pngRow(int y, int width, const PngKind& kind) {
             put(atDepth(qBlue(colour), kind.depth));
         }
         if (kind.colourType >= 4)
-            put(atDepth(255 - (x & 127), kind.depth));
+            put(atDepth(qAlpha(colour), kind.depth));
     }
     return row;
 }
@@ -122,26 +122,35 @@ QByteArray pngOfRows(QSize size, PngKind kind, const QByteArray& rows, const QBy
 }
 
 QByteArray pngFile(QSize size, PngKind kind) {
+    return pngFile(size, kind, [&kind](int x, int y) {
+        return kind.colourType == 3 ? qRgb((x + y) & 255, 0, 0)
+                                    : (testColourAt(x, y) & RGB_MASK) | qRgba(0, 0, 0, 255 - (x & 127));
+    });
+}
+
+QByteArray pngFile(QSize size, PngKind kind, const ColourAt& colourAt) {
     QByteArray file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &file, appendTo, nullptr);
-    png_set_compression_level(png, 1);
+    png_set_compression_level(png, kind.compression);
     // One filter for every row, so that pictures of one kind differ only in what the kind makes them.
     png_set_filter(png, 0, PNG_FILTER_PAETH);
     png_set_IHDR(png, info, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()),
                  kind.depth, kind.colourType, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette(size_t(1) << std::min(kind.depth, 8));
-    for (size_t each = 0; each < palette.size(); ++each)
-        palette[each] = {static_cast<png_byte>(each), static_cast<png_byte>(255 - each), 128};
+    for (size_t each = 0; each < palette.size(); ++each) {
+        const auto level = static_cast<png_byte>(each * 255 / std::max<size_t>(palette.size() - 1, 1));
+        palette[each] = {level, static_cast<png_byte>(255 - level), static_cast<png_byte>(level / 2)};
+    }
     if (kind.colourType == 3)
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
     png_write_info(png, info);
     const int passes = kind.interlaced ? png_set_interlace_handling(png) : 1;
     for (int pass = 0; pass < passes; ++pass)
         for (int y = 0; y < size.height(); ++y)
-            png_write_row(png, pngRow(y, size.width(), kind).data());
+            png_write_row(png, pngRow(y, size.width(), kind, colourAt).data());
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return file;

@@ -16,14 +16,21 @@ namespace corvena {
     return qRgb((x / 8) & 255, (y / 8) & 255, ((x + y) / 16) & 255);
 }
 
+/// What a test picture holds at each pixel.
+using ColourAt = std::function<QRgb(int x, int y)>;
+
 struct PngKind {
     int colourType = 2; ///< 0 grey, 2 colour, 3 palette, 4 grey and alpha, 6 colour and alpha.
     int depth = 8;
     bool interlaced = false;
+    int compression = 1; ///< Of zlib: 0 stores the rows as they are.
 };
 
-/// A PNG of `testColourAt`, with a palette of 256 of its colours when it has one.
+/// A PNG of `testColourAt`, its alpha falling across each 128 columns; a palette one of colours spread
+/// evenly from red to green, its indices running along the diagonals.
 [[nodiscard]] QByteArray pngFile(QSize size, PngKind kind = {});
+/// A PNG of `colourAt`: a palette one takes each pixel's red as its index, at the depth of the kind.
+[[nodiscard]] QByteArray pngFile(QSize size, PngKind kind, const ColourAt& colourAt);
 /// A PNG of those rows, each its filter byte and its samples as the kind packs them, in one chunk of image
 /// data; `chunks` come between the header and the data.
 [[nodiscard]] QByteArray pngOfRows(QSize size, PngKind kind, const QByteArray& rows,
@@ -40,9 +47,6 @@ struct JpegKind {
     /// files of print colours keep them, inverted.
     std::optional<std::array<int, 4>> samples;
 };
-
-/// What a test picture holds at each pixel.
-using ColourAt = std::function<QRgb(int x, int y)>;
 
 /// A JPEG of `colourAt`, `testColourAt` unless another is given.
 [[nodiscard]] QByteArray jpegFile(QSize size, JpegKind kind = {}, const ColourAt& colourAt = testColourAt);
