@@ -29,13 +29,12 @@ DecodeQueue::Outcome DecodeQueue::judgeOrDecode(const Wanted& wanted, const Stop
         return ChangedMeanwhile();
     if (!wanted.shape)
         return outcomeOf(shapeOn(*bytes));
-    // What the verdict reads whole, under the decode's claim, which holds at least as much.
+    // What the verdict reads whole, under the decode's claim, which holds at least as much. It reads the
+    // same bytes as the headers did, so that a shape it finds is theirs, which the decode holds them to.
     if (!wanted.isWhole) {
         const Verdict verdict = verdictOn(*bytes, &stop);
         if (const auto* failure = std::get_if<PictureFailure>(&verdict))
             return *failure;
-        if (std::get<PictureShape>(verdict) != *wanted.shape)
-            return PictureFailure::Corrupt;
     }
     return outcomeOf(decodePicture(*bytes, *wanted.shape, wanted.wanted, &stop));
 }

@@ -211,6 +211,16 @@ std::optional<PictureFailure> read(QByteArrayView file, const Reading& reading, 
     return failure;
 }
 
+/// The shape that the file is found to hold, read at the least scale to its end or, with `isHeaderOnly`,
+/// no further than its headers.
+Verdict shapeFound(QByteArrayView file, const StopFlag* stop, bool isHeaderOnly) {
+    PictureShape shape;
+    if (const auto failure = read(
+            file, {.shape = &shape, .scale = 1, .shrinker = nullptr, .isHeaderOnly = isHeaderOnly}, stop))
+        return *failure;
+    return shape;
+}
+
 } // namespace
 
 qint64 jpegClaim(const PictureShape& shape, QSize to) {
@@ -219,18 +229,11 @@ qint64 jpegClaim(const PictureShape& shape, QSize to) {
 }
 
 Verdict jpegVerdict(QByteArrayView file, const StopFlag* stop) {
-    PictureShape shape;
-    if (const auto failure = read(file, {.shape = &shape, .scale = 1, .shrinker = nullptr}, stop))
-        return *failure;
-    return shape;
+    return shapeFound(file, stop, false);
 }
 
 Verdict jpegShape(QByteArrayView file, const StopFlag* stop) {
-    PictureShape shape;
-    if (const auto failure =
-            read(file, {.shape = &shape, .scale = 1, .shrinker = nullptr, .isHeaderOnly = true}, stop))
-        return *failure;
-    return shape;
+    return shapeFound(file, stop, true);
 }
 
 DecodeOutcome decodeJpeg(QByteArrayView file, const PictureShape& shape, QSize to, const StopFlag* stop) {
